@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {}
+
+/// The application framework, which speaks the platform's names as its own.
+namespace kelvane {
+using namespace platform;
+}

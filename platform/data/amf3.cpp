@@ -1,0 +1,270 @@
+#include "platform/data/amf3.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+enum Marker : std::uint8_t {
+    UNDEFINED,
+    NULL_VALUE,
+    FALSE_VALUE,
+    TRUE_VALUE,
+    INTEGER,
+    DOUBLE,
+    STRING,
+    XML_DOCUMENT,
+    DATE,
+    ARRAY,
+    OBJECT,
+    XML,
+    BYTE_ARRAY,
+};
+
+constexpr std::int32_t U29_RANGE = 1 << 29;
+constexpr std::int32_t INTEGER_LIMIT = U29_RANGE / 2;
+/// In the first three bytes of a 29-bit number, the high bit says that another byte follows.
+constexpr std::uint8_t MORE = 0x80;
+
+/// The low bit of a header says that the thing itself follows, and not a reference to it.
+constexpr std::uint32_t INLINE = 1;
+/// The further bits of an object's header.
+constexpr std::uint32_t INLINE_TRAITS = 2;
+constexpr std::uint32_t EXTERNALIZABLE = 4;
+constexpr std::uint32_t DYNAMIC = 8;
+constexpr int TRAITS_REFERENCE_SHIFT = 2;
+constexpr int SEALED_COUNT_SHIFT = 4;
+
+std::size_t inlineHeader(std::size_t length) {
+    return length << 1 | INLINE;
+}
+
+bool haveSameTraits(const Value& one, const Value& other) {
+    if (one.className() != other.className()) return false;
+    return one.className().empty() ||
+           std::ranges::equal(one.members(), other.members(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; });
+}
+
+}  // namespace
+
+Bytes encodeAmf3(const Value& value) {
+    ByteWriter output;
+    Amf3Writer(output).write(value);
+    return output.take();
+}
+
+Value decodeAmf3(ByteView bytes) {
+    ByteReader input(bytes);
+    ReadBudget budget;
+    Value value = Amf3Reader(input, budget).read();
+    if (input.remaining() > 0) throw DataError("More data follows the AMF3 value");
+    return value;
+}
+
+Value Amf3Reader::read() {
+    mBudget.spendOnValue();
+    switch (const std::uint8_t marker = mInput.readU8()) {
+        case UNDEFINED:
+        case NULL_VALUE: return {};
+        case FALSE_VALUE: return false;
+        case TRUE_VALUE: return true;
+        case INTEGER: {
+            const auto number = static_cast<std::int32_t>(readU29());
+            return number < INTEGER_LIMIT ? number : number - U29_RANGE;
+        }
+        case DOUBLE: return mInput.readDouble();
+        case STRING: return readString();
+        case XML_DOCUMENT:
+        case DATE:
+        case ARRAY:
+        case OBJECT:
+        case XML:
+        case BYTE_ARRAY: return readReferable(marker);
+        default: throw DataError("Unknown AMF3 type " + std::to_string(marker));
+    }
+}
+
+std::uint32_t Amf3Reader::readU29() {
+    std::uint32_t number = 0;
+    for (int count = 0; count < 3; ++count) {
+        const std::uint8_t byte = mInput.readU8();
+        number = number << 7 | (byte & (MORE - 1));
+        if (!(byte & MORE)) return number;
+    }
+    return number << 8 | mInput.readU8();
+}
+
+Value Amf3Reader::readString() {
+    const std::uint32_t header = readU29();
+    const std::uint32_t number = header >> 1;
+    if (header & INLINE) {
+        mBudget.spendOnText(number);
+        Value text = mInput.readText(number);
+        if (number > 0) mStrings.push_back(text);
+        return text;
+    }
+    if (number >= mStrings.size()) throw DataError("An AMF3 reference names no string");
+    mBudget.spendOnText(mStrings[number].text().size());
+    return mStrings[number];
+}
+
+Value Amf3Reader::readReferable(std::uint8_t marker) {
+    const std::uint32_t header = readU29();
+    if (!(header & INLINE)) return mObjects.get(header >> 1);
+    return mObjects.add([&] { return readContent(marker, header); });
+}
+
+Value Amf3Reader::readContent(std::uint8_t marker, std::uint32_t header) {
+    const std::uint32_t length = header >> 1;
+    if (marker == OBJECT) return readObject(header);
+    if (marker == ARRAY) return readArray(length);
+    if (marker == DATE) return mInput.readDouble();
+
+    mBudget.spendOnText(length);
+    const ByteView bytes = mInput.readBytes(length);
+    if (marker == BYTE_ARRAY) return Bytes(bytes.begin(), bytes.end());
+    return asText(bytes);
+}
+
+Value Amf3Reader::readArray(std::uint32_t denseCount) {
+    Value::Members named;
+    readNamedMembers(named);
+    Value::Array items;
+    while (items.size() < denseCount) items.push_back(read());
+    if (named.empty()) return items;
+
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        mBudget.spendOnText(0);
+        named.emplace(std::to_string(position), std::move(items[position]));
+    }
+    return Value::object(std::move(named));
+}
+
+Value Amf3Reader::readObject(std::uint32_t header) {
+    const Traits& traits = readTraits(header);
+    mBudget.spendOnText(traits.className.size());
+    Value::Members members;
+    for (const std::string& name : traits.sealedNames) {
+        mBudget.spendOnText(name.size());
+        members.insert_or_assign(members.end(), name, read());
+    }
+    if (traits.dynamic) readNamedMembers(members);
+    return Value::object(std::move(members), traits.className);
+}
+
+const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+    if (!(header & INLINE_TRAITS)) {
+        const std::uint32_t position = header >> TRAITS_REFERENCE_SHIFT;
+        if (position >= mTraits.size()) throw DataError("An AMF3 reference names no traits");
+        return mTraits[position];
+    }
+    if (header & EXTERNALIZABLE) throw DataError("An AMF3 object has a private encoding");
+
+    Traits traits{.className = readString().text(), .dynamic = (header & DYNAMIC) != 0};
+    while (traits.sealedNames.size() < header >> SEALED_COUNT_SHIFT) {
+        traits.sealedNames.push_back(readString().text());
+    }
+    return mTraits.emplace_back(std::move(traits));
+}
+
+void Amf3Reader::readNamedMembers(Value::Members& members) {
+    for (Value name = readString(); !name.text().empty(); name = readString()) {
+        members.insert_or_assign(members.end(), name.text(), read());
+    }
+}
+
+void Amf3Writer::write(const Value& value) {
+    mWritten.push_back(value);
+    writeValue(value);
+}
+
+void Amf3Writer::writeValue(const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Null: mOutput.writeU8(NULL_VALUE); break;
+        case Value::Kind::Boolean: mOutput.writeU8(value.truthy() ? TRUE_VALUE : FALSE_VALUE); break;
+        case Value::Kind::Number: writeNumber(*value.toNumber()); break;
+        case Value::Kind::Text:
+            mOutput.writeU8(STRING);
+            writeString(value.text());
+            break;
+        case Value::Kind::Bytes:
+            mOutput.writeU8(BYTE_ARRAY);
+            writeU29(inlineHeader(value.bytes().size()));
+            mOutput.writeBytes(value.bytes());
+            break;
+        case Value::Kind::Array:
+            mOutput.writeU8(ARRAY);
+            writeU29(inlineHeader(value.items().size()));
+            writeString({});
+            for (const Value& item : value.items()) writeValue(item);
+            break;
+        case Value::Kind::Object: writeObject(value); break;
+    }
+}
+
+void Amf3Writer::writeU29(std::size_t number) {
+    if (number >= U29_RANGE) throw DataError("A value is too long for AMF3");
+    // The fourth byte, when there is one, holds eight bits and the others seven.
+    const int lastBits = number >= 1 << 21 ? 8 : 7;
+    for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
+        if (lastBits == 8 || number >> shift)
+            mOutput.writeU8(static_cast<std::uint8_t>(number >> shift | MORE));
+    }
+    mOutput.writeU8(static_cast<std::uint8_t>(number & ((1U << lastBits) - 1)));
+}
+
+void Amf3Writer::writeNumber(double number) {
+    const bool negativeZero = number == 0 && std::signbit(number);
+    if (number >= -INTEGER_LIMIT && number < INTEGER_LIMIT && number == std::trunc(number) && !negativeZero) {
+        mOutput.writeU8(INTEGER);
+        writeU29(static_cast<std::size_t>(number < 0 ? number + U29_RANGE : number));
+    } else {
+        mOutput.writeU8(DOUBLE);
+        mOutput.writeDouble(number);
+    }
+}
+
+void Amf3Writer::writeString(std::string_view text) {
+    if (!text.empty()) {
+        const auto [entry, added] = mStrings.try_emplace(text, mStrings.size());
+        if (!added) return writeU29(entry->second << 1);
+    }
+    writeU29(inlineHeader(text.size()));
+    mOutput.writeBytes(asBytes(text));
+}
+
+void Amf3Writer::writeObject(const Value& object) {
+    mOutput.writeU8(OBJECT);
+    writeTraits(object);
+    if (!object.className().empty()) {
+        for (const auto& [name, member] : object.members()) writeValue(member);
+        return;
+    }
+    for (const auto& [name, member] : object.members()) {
+        // The empty name ends the list, so a member of that name cannot travel.
+        if (name.empty()) continue;
+        writeString(name);
+        writeValue(member);
+    }
+    writeString({});
+}
+
+void Amf3Writer::writeTraits(const Value& object) {
+    for (std::size_t position = 0; position < mTraits.size(); ++position) {
+        if (haveSameTraits(mTraits[position], object)) {
+            return writeU29(position << TRAITS_REFERENCE_SHIFT | INLINE);
+        }
+    }
+    mTraits.push_back(object);
+
+    const bool sealed = !object.className().empty();
+    writeU29((sealed ? object.members().size() << SEALED_COUNT_SHIFT : DYNAMIC) | INLINE_TRAITS | INLINE);
+    writeString(object.className());
+    if (!sealed) return;
+    for (const auto& [name, member] : object.members()) writeString(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/data/bytes.h"
+
+namespace platform {
+
+inline constexpr std::size_t MAX_INFLATED_SIZE = std::size_t{64} << 20;
+
+/// Unpacks a zlib stream. Throws a `DataError` when it is damaged or holds more than `maxSize` bytes.
+Bytes inflate(ByteView packed, std::size_t maxSize = MAX_INFLATED_SIZE);
+
+/// Packs `bytes` as a zlib stream, as tightly as it can.
+Bytes deflate(ByteView bytes);
+
+}  // namespace platform

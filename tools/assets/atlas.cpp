@@ -1,0 +1,44 @@
+#include "tools/assets/atlas.h"
+
+#include "tools/assets/packing.h"
+#include "tools/assets/xml.h"
+
+namespace assets {
+namespace {
+
+constexpr Size LARGEST_TEXTURE{2048, 2048};
+constexpr int BLEED = 4;
+
+}  // namespace
+
+void Atlas::add(std::vector<std::string> names, Canvas picture, int density) {
+    mEntries.push_back({std::move(names), std::move(picture), density});
+}
+
+void Atlas::save(const std::string& folder, const std::string& name) const {
+    std::vector<Size> sizes;
+    for (const Entry& entry : mEntries) sizes.push_back(entry.picture.size());
+    const Packing packing = pack(sizes, BLEED, LARGEST_TEXTURE);
+
+    const std::string imageName = name + ".atf";
+    pugi::xml_document description;
+    pugi::xml_node root = description.append_child("TextureAtlas");
+    root.append_attribute("imagePath") = imageName.c_str();
+    root.append_attribute("density") = mDensity;
+
+    Canvas texture(packing.size);
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        const Entry& entry = mEntries[i];
+        texture.paste(entry.picture, packing.positions[i], BLEED);
+        for (const std::string& pictureName : entry.names) {
+            pugi::xml_node region = root.append_child("SubTexture");
+            region.append_attribute("name") = pictureName.c_str();
+            appendRegion(region, packing.positions[i], sizes[i]);
+            if (entry.density != mDensity) region.append_attribute("density") = entry.density;
+        }
+    }
+    texture.savePng(folder + "/" + imageName);
+    saveXml(description, folder + "/" + name + ".xml");
+}
+
+}  // namespace assets

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/assets/canvas.h"
+
+namespace assets {
+
+/// Collects pictures and writes them as one texture with its description.
+class Atlas {
+public:
+    /// A density is a number of pixels per point.
+    explicit Atlas(int density) : mDensity(density) {}
+
+    /// All of `names` share the one picture.
+    void add(std::vector<std::string> names, Canvas picture, int density);
+
+    /// Writes `name`.atf, a PNG, and `name`.xml.
+    void save(const std::string& folder, const std::string& name) const;
+
+private:
+    struct Entry {
+        std::vector<std::string> names;
+        Canvas picture;
+        int density;
+    };
+
+    int mDensity;
+    std::vector<Entry> mEntries;
+};
+
+}  // namespace assets

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+namespace assets {
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* object) const { release(object); }
+};
+
+/// Owns an object of a C library.
+template <class T, auto release>
+using Handle = std::unique_ptr<T, Releaser<release>>;
+
+using Pen = Handle<cairo_t, cairo_destroy>;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Position {
+    int x = 0;
+    int y = 0;
+};
+
+/// Pixels with alpha, transparent at first.
+class Canvas {
+public:
+    explicit Canvas(Size size);
+
+    Size size() const { return mSize; }
+
+    /// A new drawing context on these pixels.
+    Pen pen();
+
+    /// Copies `source` to `at` and repeats its edge pixels `bleed` times on every side, so that
+    /// filtering at the edge meets the picture's own colours.
+    void paste(const Canvas& source, Position at, int bleed = 0);
+
+    void savePng(const std::string& path) const;
+
+private:
+    Size mSize;
+    Handle<cairo_surface_t, cairo_surface_destroy> mSurface;
+};
+
+}  // namespace assets

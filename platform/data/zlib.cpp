@@ -44,4 +44,8 @@ Bytes deflate(ByteView bytes) {
     return packed;
 }
 
+std::uint32_t checksum(ByteView bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
+}
+
 }  // namespace platform

@@ -12,4 +12,7 @@ Bytes inflate(ByteView packed, std::size_t maxSize = MAX_INFLATED_SIZE);
 /// Packs `bytes` as a zlib stream, as tightly as it can.
 Bytes deflate(ByteView bytes);
 
+/// The CRC-32 of `bytes`, which tells of accidental damage.
+std::uint32_t checksum(ByteView bytes);
+
 }  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/data/value.h"
+
+namespace platform {
+
+struct StoredObject {
+    enum class State { Found, Missing, Damaged };
+
+    State state = State::Missing;
+    /// Null unless the object was found.
+    Value value;
+};
+
+/// The named objects that outlast a run: one file each, in a folder that only its user can read.
+/// A name is any text, and never leads out of the folder.
+class LocalStorage {
+public:
+    /// Makes the folder if need be, and holds it against every other game until this is destroyed.
+    /// Throws a `FileError`, whose text is meant for the player, when it cannot.
+    explicit LocalStorage(std::string folder);
+    LocalStorage(const LocalStorage&) = delete;
+    LocalStorage& operator=(const LocalStorage&) = delete;
+    ~LocalStorage();
+
+    /// The storage in the run's data folder, opened by the first call.
+    static LocalStorage& current();
+
+    /// A damaged object is logged and set aside under another name, so the next read finds it missing.
+    StoredObject read(std::string_view name) const;
+
+    /// A kill at any moment leaves the old object or the new. A failure is logged and keeps the old one.
+    bool write(std::string_view name, const Value& value) const;
+
+    /// The file that holds the object.
+    std::string pathOf(std::string_view name) const;
+
+private:
+    std::string mFolder;
+    int mLock = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+#include "platform/net/curl_transport.h"
+
+#include <curl/curl.h>
+
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+/// Ends a transfer whose peer trickles just enough never to fall silent.
+constexpr Milliseconds MAX_TRANSFER_TIME = 2min;
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+/// The set-up library, with the connections that it keeps open between transfers.
+class CurlTransport::Session {
+public:
+    Session() {
+        static const CURLcode sSetUp = curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (sSetUp == CURLE_OK) mMulti = curl_multi_init();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { curl_multi_cleanup(mMulti); }
+
+    CURLM* multi() const { return mMulti; }
+
+private:
+    CURLM* mMulti = nullptr;
+};
+
+class CurlTransport::Transfer {
+public:
+    Transfer(const Owner& owner, HttpRequest request, HttpCallback callback)
+        : mOwner(owner), mRequest(std::move(request)), mCallback(std::move(callback)) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    ~Transfer() {
+        if (mMulti) curl_multi_remove_handle(mMulti, mHandle.get());
+    }
+
+    bool wanted() const { return mOwner.alive(); }
+    bool started() const { return mHandle != nullptr; }
+    bool finished() const { return mResponse.has_value(); }
+    bool uses(const CURL* handle) const { return mHandle.get() == handle; }
+
+    void start(CURLM* multi) {
+        mStartTime = mLastActivity = runTime();
+        mHandle.reset(curl_easy_init());
+        if (!mHandle) return finish(CURLE_FAILED_INIT);
+        setUpConnection();
+        setUpMessage();
+        if (curl_multi_add_handle(multi, mHandle.get()) != CURLM_OK) return finish(CURLE_FAILED_INIT);
+        mMulti = multi;
+    }
+
+    void finish(CURLcode result) {
+        if (result != CURLE_OK) {
+            mResponse = {.outcome = HttpResponse::Outcome::Failed,
+                         .error = mTooLarge ? "The answer is too large" : curl_easy_strerror(result)};
+            return;
+        }
+        long status = 0;
+        curl_easy_getinfo(mHandle.get(), CURLINFO_RESPONSE_CODE, &status);
+        mResponse = {.status = static_cast<int>(status), .body = std::move(mBody)};
+    }
+
+    void checkTime() {
+        const Milliseconds now = runTime();
+        curl_off_t sent = 0;
+        long headerSize = 0;
+        curl_easy_getinfo(mHandle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl_easy_getinfo(mHandle.get(), CURLINFO_HEADER_SIZE, &headerSize);
+        const std::size_t moved = static_cast<std::size_t>(sent + headerSize) + mBody.size();
+        if (std::exchange(mBytesMoved, moved) != moved) mLastActivity = now;
+
+        if (now - mLastActivity >= mRequest.idleTimeout || now - mStartTime >= MAX_TRANSFER_TIME) {
+            mResponse = {.outcome = HttpResponse::Outcome::TimedOut, .error = "No answer in time"};
+        }
+    }
+
+    void deliver() {
+        mOwner.ifAlive([this] { mCallback(std::move(*mResponse)); });
+    }
+
+private:
+    template <class Setting>
+    void set(CURLoption option, Setting setting) {
+        curl_easy_setopt(mHandle.get(), option, setting);
+    }
+
+    void setUpConnection() {
+        set(CURLOPT_URL, mRequest.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, mRequest.url.starts_with("https:") ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, long{mRequest.followRedirects});
+        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        set(CURLOPT_NOSIGNAL, 1L);
+        // An abort would otherwise wait for a name look-up that hangs.
+        set(CURLOPT_QUICK_EXIT, 1L);
+
+        // The system's certificate folder is read one issuer at a time; parsing its bundle stalls frames.
+        const char* certificateFolder = nullptr;
+        curl_easy_getinfo(mHandle.get(), CURLINFO_CAPATH, &certificateFolder);
+        if (certificateFolder) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    }
+
+    void setUpMessage() {
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (mRequest.method == HttpMethod::Head) set(CURLOPT_NOBODY, 1L);
+        if (mRequest.method != HttpMethod::Post) return;
+
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mRequest.body.size()));
+        set(CURLOPT_POSTFIELDS, mRequest.body.empty() ? "" : asText(mRequest.body).data());
+        // The empty header keeps a large body from waiting for the peer's leave.
+        mHeaders.reset(curl_slist_append(curl_slist_append(nullptr, "Expect:"),
+                                         ("Content-Type: " + mRequest.contentType).c_str()));
+        set(CURLOPT_HTTPHEADER, mHeaders.get());
+    }
+
+    static std::size_t receive(char* data, std::size_t, std::size_t size, void* context) {
+        Transfer& transfer = *static_cast<Transfer*>(context);
+        transfer.mTooLarge = transfer.mBody.size() + size > transfer.mRequest.maxAnswerSize;
+        if (transfer.mTooLarge) return CURL_WRITEFUNC_ERROR;
+        transfer.mBody.insert(transfer.mBody.end(), data, data + size);
+        return size;
+    }
+
+    Lifetime mOwner;
+    HttpRequest mRequest;
+    HttpCallback mCallback;
+
+    std::unique_ptr<curl_slist, CurlDeleter> mHeaders;
+    std::unique_ptr<CURL, CurlDeleter> mHandle;
+    CURLM* mMulti = nullptr;
+
+    Milliseconds mStartTime{};
+    Milliseconds mLastActivity{};
+    std::size_t mBytesMoved = 0;
+    Bytes mBody;
+    bool mTooLarge = false;
+    std::optional<HttpResponse> mResponse;
+};
+
+CurlTransport::CurlTransport() {
+    eventLoop().addSource(*this);
+}
+
+CurlTransport::~CurlTransport() = default;
+
+void CurlTransport::send(const Owner& owner, HttpRequest request, HttpCallback callback) {
+    mTransfers.push_back(std::make_unique<Transfer>(owner, std::move(request), std::move(callback)));
+}
+
+void CurlTransport::poll() {
+    if (mTransfers.empty()) return;
+    if (!mSession) mSession = std::make_unique<Session>();
+    CURLM* multi = mSession->multi();
+
+    for (const auto& transfer : mTransfers) {
+        if (transfer->wanted() && !transfer->started()) transfer->start(multi);
+    }
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        for (const auto& transfer : mTransfers) {
+            if (transfer->uses(message->easy_handle)) transfer->finish(message->data.result);
+        }
+    }
+
+    // Taken out first, since a callback may send the next request.
+    std::vector<std::unique_ptr<Transfer>> ended;
+    for (auto& transfer : mTransfers) {
+        if (transfer->wanted() && !transfer->finished()) transfer->checkTime();
+        if (!transfer->wanted() || transfer->finished()) ended.push_back(std::move(transfer));
+    }
+    std::erase(mTransfers, nullptr);
+    for (const auto& transfer : ended) transfer->deliver();
+}
+
+}  // namespace platform

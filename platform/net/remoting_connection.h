@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/data/value.h"
+#include "platform/net/http.h"
+#include "platform/runtime/events.h"
+
+namespace platform {
+
+/// Where the server's answer to a call goes.
+struct Responder {
+    std::function<void(const Value& result)> onResult;
+    std::function<void(const Value& fault)> onFault;
+};
+
+/// A client of an AMF remoting gateway. Each call is one HTTP request and ends, in a later turn of the
+/// loop, in exactly one of four ways: its responder's result or fault, `STATUS` or `IO_ERROR`.
+class RemotingConnection : public EventDispatcher {
+public:
+    /// The gateway was reached, or tried for long enough, and gave no usable answer. Carries a status code.
+    static constexpr EventType<std::string> STATUS{"remotingStatus"};
+    /// The connection could not be made, or broke.
+    static constexpr EventType<> IO_ERROR{"ioError"};
+
+    static constexpr std::string_view CALL_FAILED = "Call.Failed";
+    static constexpr std::string_view CALL_TIMED_OUT = "Call.TimedOut";
+    static constexpr std::string_view CALL_BAD_ANSWER = "Call.BadAnswer";
+
+    void connect(std::string url) { mUrl = std::move(url); }
+    void call(std::string target, Responder responder, Value::Array arguments);
+
+    Milliseconds httpIdleTimeout = 30s;
+
+private:
+    void handleResponse(const HttpResponse& response, std::string_view responseId,
+                        const Responder& responder);
+
+    std::string mUrl;
+    int mCallCount = 0;
+};
+
+}  // namespace platform

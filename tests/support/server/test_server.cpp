@@ -1,0 +1,29 @@
+#include "tests/support/server/test_server.h"
+
+#include <fmt/core.h>
+
+namespace test {
+
+TestServer::TestServer(server::Catalogue catalogue) : mCatalogue(std::move(catalogue)) {
+    restart();
+}
+
+void TestServer::stop() {
+    mHttp.reset();
+    mGateway.reset();
+}
+
+void TestServer::restart() {
+    stop();
+    mGateway.emplace(server::GatewaySettings{.databasePath = databasePath(),
+                                             .catalogue = mCatalogue,
+                                             .hashCost = server::HashCost::Minimal,
+                                             .clock = [this] { return now(); }});
+    mPort = mHttp.emplace(*mGateway, mPort).port();
+}
+
+std::string TestServer::url() const {
+    return fmt::format("http://{}:{}", server::HttpServer::HOST, mPort);
+}
+
+}  // namespace test

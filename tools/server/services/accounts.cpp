@@ -1,0 +1,161 @@
+#include "tools/server/services/accounts.h"
+
+#include "framework/vo/replies.h"
+#include "platform/data/json.h"
+
+namespace server::accounts {
+namespace {
+
+constexpr int STARTING_CREDIT = 100;
+constexpr int STARTING_POWERUPS = 5;
+constexpr const char* POWERUPS[] = {"powerup_1", "powerup_2"};
+
+/// The only fields of an account that its owner may set.
+struct Setting {
+    std::string_view field;
+    const char* statement;
+};
+
+constexpr Setting SETTINGS[] = {
+    {"sound_enabled", "UPDATE accounts SET sound_enabled = ? WHERE player_idx = ?"},
+    {"music_enabled", "UPDATE accounts SET music_enabled = ? WHERE player_idx = ?"},
+    {"notify_enabled", "UPDATE accounts SET notify_enabled = ? WHERE player_idx = ?"},
+};
+
+/// Nothing for a text that is no JSON object.
+std::optional<Value::Members> readRecord(std::string_view text) {
+    return fromJson<Value::Members>(text);
+}
+
+void addItems(Database& db, Id player, const std::string& item, int amount) {
+    db.run(
+        "INSERT INTO items VALUES (?1, ?2, max(0, ?3)) ON CONFLICT DO UPDATE SET count = max(0, count + ?3)",
+        {player, item, amount});
+}
+
+void addCreditOrRefuse(Database& db, Id player, int amount) {
+    if (describe(db, player)->credit + amount < 0) throw Refusal(ErrorCode::NotEnough, "Not enough Rings");
+    addCredit(db, player, amount);
+}
+
+/// Fewer moves are better, and a puzzle that was only opened has no moves at all.
+bool isBetter(const Value& result, const Value& other) {
+    const double moves = result["bestMoveCount"].toNumber().value_or(0);
+    const double otherMoves = other["bestMoveCount"].toNumber().value_or(0);
+    return moves > 0 && (otherMoves <= 0 || moves < otherMoves);
+}
+
+/// Keeps the better result of each puzzle, so that no device can undo what another has reached.
+void mergeResults(const Call& call, Id player, const std::string& package, const Value::Members& incoming) {
+    const Value stored =
+        call.db.scalar("SELECT vdata FROM puzzle_results WHERE player = ? AND vkey = ?", {player, package});
+    Value::Members merged = readRecord(stored.text()).value_or(Value::Members());
+    for (const auto& [puzzle, result] : incoming) {
+        if (result.isObject() && !isBetter(merged[puzzle], result)) merged[puzzle] = result;
+    }
+    call.db.run("REPLACE INTO puzzle_results VALUES (?, ?, ?, ?)",
+                {player, package, toJson(Value::object(std::move(merged))), call.now.count()});
+}
+
+}  // namespace
+
+void open(const Call& call, Id player) {
+    call.db.run("INSERT INTO accounts (player_idx, credit, add_date) VALUES (?, ?, ?)",
+                {player, STARTING_CREDIT, call.now.count()});
+    for (const char* powerup : POWERUPS) addItems(call.db, player, powerup, STARTING_POWERUPS);
+}
+
+AccountPtr describe(Database& db, Id player) {
+    return db.shared<VO_Account>("SELECT * FROM accounts WHERE player_idx = ?", {player});
+}
+
+ItemCounts items(Database& db, Id player) {
+    return fromValue<ItemCounts>(db.pairs("SELECT item, count FROM items WHERE player = ?", {player}))
+        .value();
+}
+
+std::optional<std::map<std::string, VO_Data>> puzzleResults(Database& db, Id player) {
+    const auto records = db.all<VO_Data>(
+        "SELECT idx AS account_idx, * FROM puzzle_results JOIN accounts ON player_idx = player WHERE player "
+        "= ?",
+        {player});
+    if (records.empty()) return std::nullopt;
+
+    std::map<std::string, VO_Data> packages;
+    for (const VO_Data& record : records) packages.emplace(record.vkey, record);
+    return packages;
+}
+
+void addCredit(Database& db, Id player, std::int64_t amount) {
+    db.run("UPDATE accounts SET credit = max(0, credit + ?) WHERE player_idx = ?", {amount, player});
+}
+
+void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
+    addCredit(call.db, player, wholePart(ledger.credits.value_or(0)));
+    for (const auto& [item, amount] : ledger.items.value_or(ItemCounts())) {
+        addItems(call.db, player, item, amount);
+    }
+    for (const auto& [package, texts] : ledger.level.value_or(OfflineLedger::Levels())) {
+        Value::Members results;
+        for (const auto& [puzzle, text] : texts) results[puzzle] = toValue(readRecord(text));
+        mergeResults(call, player, package, results);
+    }
+}
+
+Value getAccount(const Call& call) {
+    return toValue(describe(call.db, call.accountOwner(1)));
+}
+
+Value updateCredits(const Call& call) {
+    const Id player = call.accountOwner(1);
+    addCreditOrRefuse(call.db, player, call.number(2));
+    return toValue(describe(call.db, player));
+}
+
+Value update(const Call& call) {
+    const Id player = call.accountOwner(1);
+    const Value& changes = call.value(2);
+    std::size_t applied = 0;
+    for (const auto& [field, statement] : SETTINGS) {
+        if (!changes.has(field)) continue;
+        call.db.run(statement, {changes[field].truthy(), player});
+        ++applied;
+    }
+    if (applied == 0 || applied != changes.members().size()) {
+        throw Refusal(ErrorCode::BadArgument, "Only the settings can be changed");
+    }
+    return true;
+}
+
+Value updateData(const Call& call) {
+    const Id player = call.accountOwner(1);
+    const std::optional<Value> packages = asObject(call.value(2));
+    if (!packages) throw Refusal(ErrorCode::BadArgument, "No results");
+    for (const auto& [package, text] : packages->members()) {
+        const auto results = readRecord(text.text());
+        if (!results) throw Refusal(ErrorCode::BadArgument, "Unreadable results");
+        mergeResults(call, player, package, *results);
+    }
+    return true;
+}
+
+Value buyItem(const Call& call) {
+    const Id player = call.accountOwner(1);
+    addCreditOrRefuse(call.db, player, -call.numberFrom(0, 3));
+    addItems(call.db, player, call.name(2), call.numberFrom(1, 4));
+    return toValue(
+        BuyItemReply{.account = describe(call.db, player), .account_items = items(call.db, player)});
+}
+
+Value consumeItem(const Call& call) {
+    const Id player = call.accountOwner(1);
+    const std::string item = call.name(2);
+    const int amount = call.numberFrom(1, 3);
+    if (items(call.db, player)[item] < amount) {
+        throw Refusal(ErrorCode::NotEnough, "Not enough of that item");
+    }
+    addItems(call.db, player, item, -amount);
+    return true;
+}
+
+}  // namespace server::accounts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/vo/offline_ledger.h"
+#include "tools/server/services/call.h"
+
+/// What a player owns: Rings, items and the results of the single-player puzzles.
+namespace server::accounts {
+
+/// Opens the account with what the game gives a new device, so that the device's offline ledger, which
+/// holds only changes, leads to the balance that the player has been seeing.
+void open(const Call& call, Id player);
+
+AccountPtr describe(Database& db, Id player);
+/// The count of every item ever owned. One that is used up stays listed, or the game would keep its own
+/// count.
+ItemCounts items(Database& db, Id player);
+/// By package. It is nothing when there are none, which has the game upload all its results.
+std::optional<std::map<std::string, VO_Data>> puzzleResults(Database& db, Id player);
+
+/// Changes the balance, which stops at zero.
+void addCredit(Database& db, Id player, std::int64_t amount);
+/// Books what a device has done offline. What is unreadable is passed over, since the device would send a
+/// refused ledger again and again.
+void applyLedger(const Call& call, Id player, const OfflineLedger& ledger);
+
+Value getAccount(const Call& call);
+Value updateCredits(const Call& call);
+Value update(const Call& call);
+Value updateData(const Call& call);
+Value buyItem(const Call& call);
+Value consumeItem(const Call& call);
+
+}  // namespace server::accounts

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/engine/package.h"
+#include "tools/server/store/database.h"
+#include "tools/server/store/secrets.h"
+
+namespace server {
+
+/// The game's packages, which give the prices and the winner's reward.
+using Catalogue = std::vector<ol::PackagePtr>;
+
+/// The `code` of a `VO_Error`.
+enum class ErrorCode { BadArgument = 1, NotLoggedIn, NotYours, WrongLogin, Taken, NotEnough, OutOfTurn };
+
+/// Ends a call: what it has changed is undone, and the caller gets a `VO_Error`.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    ErrorCode code;
+};
+
+/// One remote call while it is served. Arguments are read by their position on the wire, and reading one
+/// that is missing or has the wrong shape throws a `Refusal`.
+struct Call {
+    /// The most bytes in a name, an address or an id.
+    static constexpr std::size_t LONGEST_NAME = 320;
+
+    Database& db;
+    const Catalogue& catalogue;
+    HashCost hashCost;
+    Seconds now;
+    /// The fingerprint of the caller's session id.
+    std::string session;
+    Value arguments;
+
+    const Value& value(std::size_t position) const { return arguments.at(position); }
+    /// A short text that is not empty.
+    std::string name(std::size_t position) const;
+    /// A short text; empty when absent.
+    std::string optionalName(std::size_t position) const;
+    /// A whole number.
+    int number(std::size_t position) const;
+    int numberFrom(int lowest, std::size_t position) const;
+
+    /// The player whom a login has bound to the session.
+    Id caller() const;
+    /// The caller, provided that the argument is the caller's own player number.
+    Id ownPlayer(std::size_t position) const;
+    /// The caller, provided that the argument is the number of the caller's account.
+    Id accountOwner(std::size_t position) const;
+};
+
+}  // namespace server

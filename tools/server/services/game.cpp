@@ -1,0 +1,41 @@
+#include "tools/server/services/game.h"
+
+#include "tools/server/services/accounts.h"
+#include "tools/server/services/matches.h"
+#include "tools/server/services/players.h"
+
+namespace server::game {
+namespace {
+
+std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
+    std::map<std::string, ItemPrice> prices;
+    for (const ol::PackagePtr& package : catalogue) {
+        if (package->lock) prices[package->id].cost = package->cost;
+    }
+    return prices;
+}
+
+}  // namespace
+
+Value init(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    accounts::applyLedger(call, player, fromValue<OfflineLedger>(call.value(2)).value_or(OfflineLedger()));
+    // The list pays the daily bonus, so it comes before the account is read.
+    return toValue(GameInitReply{
+        .matches = matches::list(call, player),
+        .account_items = accounts::items(call.db, player),
+        .items = prices(call.catalogue),
+        .data = accounts::puzzleResults(call.db, player),
+        .player = players::describe(call.db, player),
+        .account = accounts::describe(call.db, player),
+    });
+}
+
+Value submitScore(const Call& call) {
+    const Id player = call.ownPlayer(2);
+    call.db.run("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
+                {player, call.name(1), call.numberFrom(0, 3)});
+    return true;
+}
+
+}  // namespace server::game

@@ -1,0 +1,91 @@
+#include "tools/server/services/matches.h"
+
+#include "tools/server/services/match.h"
+#include "tools/server/services/players.h"
+#include "tools/server/services/standings.h"
+
+namespace server::matches {
+namespace {
+
+Value start(Match match, const Value& gameData) {
+    match.start(gameData.text());
+    match.save();
+    return toValue(match.describe());
+}
+
+}  // namespace
+
+MatchListPtr list(const Call& call, Id player) {
+    auto reply = std::make_shared<MatchListReply>(standings::visit(call, player));
+    PlayerMap& opponents = reply->players.emplace();
+    for (const MatchHeader& header : call.db.all<MatchHeader>(
+             "SELECT idx FROM matches WHERE ? IN (host, guest) ORDER BY lastplay DESC, idx DESC", {player})) {
+        const Match match(call, header.idx, player);
+        reply->matches.push_back(match.describe());
+        opponents.emplace(match.opponent(), players::describe(call.db, match.opponent()));
+    }
+    return reply;
+}
+
+Value getMatches(const Call& call) {
+    return toValue(list(call, call.ownPlayer(0)));
+}
+
+Value getBestMatchPlayer(const Call& call) {
+    const Value stranger = call.db.scalar(
+        R"(SELECT player_idx FROM accounts
+           WHERE player_idx != ?1
+             AND NOT EXISTS (SELECT 1 FROM matches WHERE ?1 IN (host, guest) AND player_idx IN (host, guest))
+           ORDER BY last_login_date DESC, idx DESC LIMIT 1)",
+        {call.ownPlayer(0)});
+    return toValue(players::describe(call.db, fromValue<Id>(stranger).value_or(0)));
+}
+
+Value startMatch(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    const Id idx = call.number(0);
+    return start(idx == 0 ? Match::between(call, player, call.number(2)) : Match(call, idx, player),
+                 call.value(3));
+}
+
+Value startMatchFacebook(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    const Id opponent = players::inviteFriend(call.db, call.name(2), call.optionalName(3));
+    return start(Match::between(call, player, opponent), call.value(4));
+}
+
+Value startMatchEmail(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    const Id opponent = players::inviteByEmail(call.db, call.name(2), call.optionalName(3));
+    return start(Match::between(call, player, opponent), call.value(4));
+}
+
+Value endMatch(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    Match match(call, call.number(0), player);
+    const std::int64_t credits = match.end(call.value(2).text());
+    const EndMatchReply reply{.match = match.describe(), .credits = static_cast<double>(credits)};
+    // Who finishes a round sees its outcome in this answer, and must not be shown it again.
+    match.complete();
+    match.save();
+    return toValue(reply);
+}
+
+Value completeMatch(const Call& call) {
+    const Id player = call.ownPlayer(1);
+    Match match(call, call.number(0), player);
+    const std::int64_t credits = match.complete();
+    match.save();
+    return credits;
+}
+
+Value notifyMatch(const Call& call) {
+    const Id player = call.caller();
+    Match match(call, call.number(1), player);
+    if (call.number(2) != match.opponent()) throw Refusal(ErrorCode::NotYours, "Not your opponent");
+    match.nudge();
+    match.save();
+    return true;
+}
+
+}  // namespace server::matches

@@ -1,0 +1,102 @@
+#pragma once
+
+namespace server {
+
+/// A player without a user name has been challenged but has not come yet. Passwords, device ids and
+/// session ids are stored only as hashes.
+inline constexpr const char* SCHEMA = R"(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+PRAGMA foreign_keys = ON;
+
+CREATE TABLE IF NOT EXISTS players (
+    idx INTEGER PRIMARY KEY,
+    username TEXT UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE COLLATE NOCASE,
+    fb_id TEXT UNIQUE,
+    first_name TEXT,
+    last_name TEXT,
+    name TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS passwords (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    hash TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS devices (
+    player INTEGER NOT NULL REFERENCES players,
+    hash TEXT NOT NULL,
+    PRIMARY KEY (player, hash)
+);
+CREATE TABLE IF NOT EXISTS sessions (
+    hash TEXT PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players,
+    login_date INTEGER NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS accounts (
+    idx INTEGER PRIMARY KEY,
+    player_idx INTEGER NOT NULL UNIQUE REFERENCES players,
+    credit INTEGER NOT NULL CHECK (credit >= 0),
+    login_count INTEGER NOT NULL DEFAULT 0,
+    last_login_date INTEGER NOT NULL DEFAULT 0,
+    add_date INTEGER NOT NULL,
+    sound_enabled INTEGER NOT NULL DEFAULT 1,
+    music_enabled INTEGER NOT NULL DEFAULT 1,
+    notify_enabled INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE IF NOT EXISTS items (
+    player INTEGER NOT NULL REFERENCES players,
+    item TEXT NOT NULL,
+    count INTEGER NOT NULL CHECK (count >= 0),
+    PRIMARY KEY (player, item)
+);
+CREATE TABLE IF NOT EXISTS puzzle_results (
+    player INTEGER NOT NULL REFERENCES players,
+    vkey TEXT NOT NULL,
+    vdata TEXT NOT NULL,
+    vupdate INTEGER NOT NULL,
+    PRIMARY KEY (player, vkey)
+);
+CREATE TABLE IF NOT EXISTS scores (
+    player INTEGER NOT NULL REFERENCES players,
+    leaderboard TEXT NOT NULL,
+    score INTEGER NOT NULL,
+    PRIMARY KEY (player, leaderboard)
+);
+CREATE TABLE IF NOT EXISTS standings (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    bonus_day INTEGER NOT NULL DEFAULT 0,
+    bonus_date INTEGER NOT NULL DEFAULT 0,
+    seen_week INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS rounds (
+    player INTEGER NOT NULL REFERENCES players,
+    week INTEGER NOT NULL,
+    outcome TEXT NOT NULL,
+    score INTEGER NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS matches (
+    idx INTEGER PRIMARY KEY,
+    host INTEGER NOT NULL REFERENCES players,
+    guest INTEGER NOT NULL REFERENCES players,
+    game_data TEXT NOT NULL DEFAULT '',
+    turns INTEGER NOT NULL DEFAULT 0,
+    last_winner INTEGER NOT NULL DEFAULT 0,
+    lastplay INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS sides (
+    match_idx INTEGER NOT NULL,
+    player INTEGER NOT NULL REFERENCES players,
+    status INTEGER NOT NULL,
+    progress INTEGER NOT NULL,
+    results TEXT NOT NULL,
+    last_results TEXT NOT NULL,
+    unpaid INTEGER NOT NULL,
+    wins INTEGER NOT NULL,
+    waiting_since INTEGER NOT NULL,
+    PRIMARY KEY (match_idx, player)
+);
+)";
+
+}  // namespace server

@@ -1,0 +1,119 @@
+#include "platform/data/json.h"
+#include "tests/tools/server/server_test.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using AccountsTest = ServerTest;
+
+TEST_F(AccountsTest, AnOfflinePlayerKeepsWhatTheDeviceShowed) {
+    Client anna(mServer, "phone");
+    anna.registerEmail("anna");
+    const GameInitReply reply = anna.init(parseJson(R"({
+        "credits": -60,
+        "items": {"powerup_1": 2, "powerup_2": -5, "locked": 1},
+        "level": {"easy": {"0_0": "{\"bestMoveCount\":6}", "0_1": "{}", "0_2": "damaged"}}
+    })"));
+
+    EXPECT_EQ(reply.account->credit, FIRST_CREDIT - 60);
+    EXPECT_EQ(reply.account_items, (ItemCounts{{"powerup_1", 7}, {"powerup_2", 0}, {"locked", 1}}));
+    EXPECT_EQ(reply.data.value().at("easy").vdata, R"({"0_0":{"bestMoveCount":6},"0_1":{}})");
+    EXPECT_EQ(reply.player->username, "anna");
+    EXPECT_EQ(toJson(toValue(reply.items)), R"({"locked":{"cost":300}})");
+
+    const GameInitReply overdrawn = anna.init(parseJson(R"({"credits": -400, "items": {"powerup_1": -9}})"));
+    EXPECT_EQ(overdrawn.account->credit, 0);
+    EXPECT_EQ(overdrawn.account_items->at("powerup_1"), 0);
+}
+
+TEST_F(AccountsTest, UploadsKeepTheBetterResultOfEachPuzzle) {
+    Client anna = join("anna");
+    EXPECT_FALSE(anna.init().data) << "which has the game upload everything";
+
+    const auto upload = [&](const char* results) {
+        return anna.call("AccountServices.updateData",
+                         {GAME_ID, anna.account, Value::object({{"easy", results}})});
+    };
+    upload(R"({"a":{"bestMoveCount":9},"b":{"bestMoveCount":9},"c":{"bestMoveCount":9},"d":{},"e":{}})");
+    upload(R"({"a":{"bestMoveCount":7},"b":{"bestMoveCount":12},"c":{},"d":{"bestMoveCount":5}})");
+    EXPECT_THAT(upload("damaged"), isRefused(ErrorCode::BadArgument));
+
+    EXPECT_EQ(anna.init().data.value().at("easy").vdata,
+              R"({"a":{"bestMoveCount":7},"b":{"bestMoveCount":9},"c":{"bestMoveCount":9},)"
+              R"("d":{"bestMoveCount":5},"e":{}})");
+}
+
+TEST_F(AccountsTest, NothingCanBeOverdrawn) {
+    Client anna = join("anna");
+    const auto buy = [&](const Value& cost, int amount) {
+        return anna.call("AccountServices.buyItem", {GAME_ID, anna.account, "powerup_2", cost, amount});
+    };
+    const auto consume = [&](int amount) {
+        return anna.call("AccountServices.consumeItem", {GAME_ID, anna.account, "powerup_2", amount});
+    };
+    const auto earn = [&](double amount) {
+        return anna.call("AccountServices.updateCredits", {GAME_ID, anna.account, amount});
+    };
+
+    EXPECT_EQ(earn(399 - FIRST_CREDIT)["credit"], Value(399));
+    EXPECT_THAT(buy(400, 5), isRefused(ErrorCode::NotEnough));
+    EXPECT_THAT(earn(-400), isRefused(ErrorCode::NotEnough));
+    EXPECT_THAT(earn(UNSET), isRefused(ErrorCode::BadArgument));
+    EXPECT_THAT(buy(-400, 5), isRefused(ErrorCode::BadArgument));
+    EXPECT_THAT(buy(100, 0), isRefused(ErrorCode::BadArgument));
+    earn(1);
+
+    const Value bought = buy("400", 5);
+    EXPECT_EQ(bought["account"]["credit"], Value(0));
+    EXPECT_EQ(bought["account_items"]["powerup_2"], Value(10));
+
+    consume(1);
+    EXPECT_THAT(consume(10), isRefused(ErrorCode::NotEnough));
+    EXPECT_THAT(consume(-1), isRefused(ErrorCode::BadArgument));
+    EXPECT_EQ(anna.init().account_items->at("powerup_2"), 9);
+}
+
+TEST_F(AccountsTest, OnlyTheSettingsCanBeUpdated) {
+    Client anna = join("anna");
+    const auto update = [&](const char* changes) {
+        return anna.call("AccountServices.update", {GAME_ID, anna.account, parseJson(changes)});
+    };
+    update(R"({"music_enabled": 0})");
+    EXPECT_THAT(update(R"({"sound_enabled": 0, "credit": 9999})"), isRefused(ErrorCode::BadArgument));
+
+    const AccountPtr account = anna.init().account;
+    EXPECT_EQ(account->music_enabled, 0);
+    EXPECT_EQ(account->sound_enabled, 1);
+    EXPECT_EQ(account->credit, FIRST_CREDIT);
+}
+
+TEST_F(AccountsTest, TheHighestScoreIsKept) {
+    const Client anna = join("anna");
+    for (const int score : {3, 8, 5})
+        anna.call("GameServices.submitScore", {GAME_ID, "score", anna.idx, score});
+    mServer.stop();
+    EXPECT_EQ(Database(mServer.databasePath()).scalar("SELECT score FROM scores"), Value(8));
+}
+
+TEST_F(AccountsTest, TheDailyBonusRunsOverFiveDays) {
+    struct Visit {
+        Seconds after;
+        double day;
+        double bonus;
+    };
+    const Visit visits[] = {{12h - 1s, 1, 0}, {1s, 2, 20},  {24h, 3, 30}, {1h, 3, 0},  {24h, 4, 40},
+                            {24h, 5, 100},    {24h, 1, 10}, {24h, 2, 20}, {48h, 1, 10}};
+    const Client anna = join("anna");
+    double credit = FIRST_CREDIT;
+    for (const Visit& visit : visits) {
+        mServer.advance(visit.after);
+        const MatchListReply reply = anna.matches();
+        EXPECT_EQ(reply.stat->daily_bonus, visit.day);
+        EXPECT_EQ(reply.bonus, visit.bonus);
+        EXPECT_EQ(anna.credit(), credit += visit.bonus);
+    }
+}
+
+}  // namespace
+}  // namespace server

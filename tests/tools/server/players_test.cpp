@@ -1,0 +1,88 @@
+#include "platform/runtime/files.h"
+#include "tests/tools/server/server_test.h"
+
+namespace server {
+namespace {
+
+using PlayersTest = ServerTest;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(PlayersTest, ADeviceComesBackOnlyAfterItHasLoggedIn) {
+    const Client anna = join("anna");
+    join("eve");
+    Client nextRun(mServer, anna.device);
+    EXPECT_EQ(nextRun.call("PlayerServices.startSession"), Value(true));
+    EXPECT_EQ(nextRun.authenticate("anna")["idx"], Value(anna.idx));
+    EXPECT_THAT(nextRun.authenticate("eve"), isRefused(ErrorCode::WrongLogin));
+
+    Client tablet(mServer, "tablet");
+    EXPECT_THAT(tablet.loginEmail("anna@example.test", "wrong"), isRefused(ErrorCode::WrongLogin));
+    EXPECT_THAT(tablet.loginEmail("nobody@example.test"), isRefused(ErrorCode::WrongLogin));
+    EXPECT_THAT(tablet.authenticate("anna"), isRefused(ErrorCode::WrongLogin));
+    EXPECT_EQ(tablet.loginEmail("Anna@Example.test")["idx"], Value(anna.idx));
+    EXPECT_EQ(Client(mServer, "tablet").authenticate("anna")["idx"], Value(anna.idx));
+}
+
+TEST_F(PlayersTest, ASessionBelongsToItsLastLoginAlone) {
+    Client client = join("anna");
+    const double anna = client.idx;
+    client.registerEmail("ben");
+    EXPECT_THAT(client.call("MatchServices.getMatches", {anna}), isRefused(ErrorCode::NotYours));
+
+    client.sessionId = "";
+    EXPECT_THAT(client.loginEmail("anna@example.test"), isRefused(ErrorCode::NotLoggedIn));
+}
+
+TEST_F(PlayersTest, NamesAndAddressesAreTakenOnceAndCanBeFound) {
+    const Client tom = join("big_tom");
+    const Client other(mServer, "other");
+    for (const auto& [username, email] :
+         {std::pair{"BIG_TOM", "new@example.test"}, {"new", "Big_Tom@example.test"}}) {
+        EXPECT_THAT(other.call("PlayerServices.registerEmail", {GAME_ID, username, email, PASSWORD}),
+                    isRefused(ErrorCode::Taken));
+    }
+    EXPECT_EQ(other.call("PlayerServices.checkEmail", {"big_tom@example.test"}), Value(true));
+    EXPECT_EQ(other.call("PlayerServices.checkUsername", {"big_tom"}), Value(true));
+    EXPECT_EQ(other.call("PlayerServices.checkUsername", {"new"}), Value(false));
+    EXPECT_EQ(other.call("PlayerServices.sendResetPassword", {"big_tom@example.test"}), Value(false));
+
+    const auto search = [&](const char* keyword, const char* type) {
+        return tom.call("PlayerServices.searchPlayer", {GAME_ID, keyword, type});
+    };
+    EXPECT_EQ(search("Big Tom", "username")["idx"], Value(tom.idx));
+    EXPECT_EQ(search("big_tom@example.test", "email")["idx"], Value(tom.idx));
+    for (const char* keyword : {"big", "%", "' OR ''='"})
+        EXPECT_TRUE(search(keyword, "email").isNull()) << keyword;
+}
+
+TEST_F(PlayersTest, ASocialPlayerGetsAUserNameToComeBackWith) {
+    join("big_tom");
+    Client tom(mServer, "phone");
+    const Value player = tom.registerFacebook("1007", "Big Tom");
+    EXPECT_EQ(player["username"].text(), "big_tom2");
+    EXPECT_EQ(Client(mServer, "phone").authenticate("big_tom2"), player);
+    EXPECT_EQ(tom.registerFacebook("1007", "Big Tom"), player);
+    EXPECT_EQ(tom.registerFacebook("1008", "李雷")["username"].text(), "player");
+
+    const auto create = [&](const char* username) {
+        return tom.call("PlayerServices.createPlayer", {1, username, "1009", "big_tom@example.test"});
+    };
+    EXPECT_THAT(create("big_tom"), isRefused(ErrorCode::Taken));
+    EXPECT_EQ(create("little_tom")["username"].text(), "little_tom");
+}
+
+TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {
+    Client anna(mServer, "annas-device-id");
+    EXPECT_EQ(anna.registerEmail("anna")["password"].text(), "");
+    mServer.stop();
+
+    const std::string file(asText(readFile(mServer.databasePath())));
+    EXPECT_THAT(file, HasSubstr("$argon2id$"));
+    for (const std::string& secret : {std::string(PASSWORD), anna.device, anna.sessionId}) {
+        EXPECT_THAT(file, Not(HasSubstr(secret)));
+    }
+}
+
+}  // namespace
+}  // namespace server

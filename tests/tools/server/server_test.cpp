@@ -1,0 +1,122 @@
+#include "tests/tools/server/server_test.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "framework/vo/error.h"
+#include "platform/data/json.h"
+
+namespace server {
+namespace {
+
+std::size_t collect(char* data, std::size_t, std::size_t size, void* body) {
+    static_cast<std::string*>(body)->append(data, size);
+    return size;
+}
+
+std::string nextSessionId() {
+    static int sSessions = 0;
+    return fmt::format("{:a>40}", ++sSessions);
+}
+
+Catalogue catalogue() {
+    return {std::make_shared<ol::Package>(ol::Package{.id = "easy", .level = 1}),
+            std::make_shared<ol::Package>(ol::Package{.id = "hard", .level = 6}),
+            std::make_shared<ol::Package>(ol::Package{.id = "locked", .lock = true, .cost = 300})};
+}
+
+MATCHER_P(hasErrorCode, code, "") {
+    *result_listener << "which is " << toJson(arg);
+    const auto error = fromValue<VO_Error>(arg);
+    return error && error->code == static_cast<int>(code);
+}
+
+}  // namespace
+
+HttpResponse fetch(const HttpRequest& request) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(nullptr, curl_slist_free_all);
+    for (const std::string& header : request.headers) {
+        headers.reset(curl_slist_append(headers.release(), header.c_str()));
+    }
+
+    HttpResponse response;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+    if (request.body) {
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, request.body->data());
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+    } else {
+        curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    }
+    if (curl_easy_perform(curl.get()) == CURLE_OK) {
+        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
+    }
+    return response;
+}
+
+Client::Client(const test::TestServer& server, std::string device)
+    : device(std::move(device)), sessionId(nextSessionId()), mGatewayUrl(server.gatewayUrl()) {}
+
+RemotingAnswer Client::send(const std::string& target, Value::Array arguments) const {
+    const Bytes packet = encodeRemotingCall({target, "/1", std::move(arguments)});
+    const HttpResponse response =
+        fetch({.url = fmt::format("{}?SID={}&version=production", mGatewayUrl, sessionId),
+               .body = std::string(asText(packet))});
+    EXPECT_EQ(response.status, 200) << target;
+    return decodeRemotingAnswers(asBytes(response.body)).at(0);
+}
+
+Value Client::call(const std::string& target, Value::Array arguments) const {
+    const RemotingAnswer answer = send(target, std::move(arguments));
+    EXPECT_FALSE(answer.fault) << toJson(answer.body);
+    return answer.body;
+}
+
+Value Client::registerEmail(const std::string& name) {
+    return logIn("PlayerServices.registerEmail",
+                 {GAME_ID, name, name + "@example.test", PASSWORD, "firstname", "las_name", name});
+}
+
+Value Client::registerFacebook(const std::string& socialId, const std::string& name) {
+    return logIn("PlayerServices.registerFacebook", {GAME_ID, nullptr, socialId, "", "First", "Last", name});
+}
+
+Value Client::loginEmail(const std::string& email, const std::string& password) {
+    return logIn("PlayerServices.loginEmail", {GAME_ID, email, password});
+}
+
+Value Client::authenticate(const std::string& username) {
+    return logIn("PlayerServices.authenticate", {GAME_ID, username});
+}
+
+GameInitReply Client::init(const Value& ledger) {
+    auto reply = ask<GameInitReply>("GameServices.init", {GAME_ID, idx, ledger});
+    account = reply.account->idx;
+    return reply;
+}
+
+Value Client::logIn(const std::string& target, Value::Array arguments) {
+    arguments.insert(arguments.end(), {DEVICE_TYPE, device, nullptr});
+    const Value answer = call(target, std::move(arguments));
+    if (const auto player = fromValue<VO_Player>(answer)) idx = player->idx;
+    return answer;
+}
+
+testing::Matcher<Value> isRefused(ErrorCode code) {
+    return hasErrorCode(code);
+}
+
+ServerTest::ServerTest() : mServer(catalogue()) {}
+
+Client ServerTest::join(const std::string& name) {
+    Client client(mServer, "device of " + name);
+    client.registerEmail(name);
+    client.init();
+    return client;
+}
+
+}  // namespace server

@@ -1,0 +1,119 @@
+#include "platform/display/bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <mutex>
+
+#include "platform/display/surface.h"
+#include "platform/runtime/files.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int MAX_SIDE = 4096;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
+
+std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length) {
+    if (offset + length > file.size()) throw DataError("The picture is cut short");
+    std::uint32_t number = 0;
+    for (const std::uint8_t byte : file.subspan(offset, length)) number = number << 8 | byte;
+    return number;
+}
+
+PixelSize checkedSize(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) {
+        throw DataError(fmt::format("A picture cannot measure {} x {}", width, height));
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+PixelSize measurePng(ByteView file) {
+    constexpr std::uint32_t HEADER_CHUNK = 0x49484452;  // "IHDR"
+    if (bigEndian(file, 12, 4) != HEADER_CHUNK) throw DataError("The picture has no header");
+    return checkedSize(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+}
+
+/// Walks the segments up to the frame header.
+PixelSize measureJpeg(ByteView file) {
+    constexpr std::uint32_t FIRST_FRAME = 0xFFC0;  // Baseline; then extended and progressive.
+    constexpr std::uint32_t LAST_FRAME = 0xFFC2;
+    for (std::size_t segment = JPEG_SIGNATURE.size();; segment += 2 + bigEndian(file, segment + 2, 2)) {
+        const std::uint32_t marker = bigEndian(file, segment, 2);
+        if (marker >= FIRST_FRAME && marker <= LAST_FRAME) {
+            return checkedSize(bigEndian(file, segment + 7, 2), bigEndian(file, segment + 5, 2));
+        }
+        const bool isTable = marker == 0xFFC4 || marker == 0xFFDB || marker == 0xFFDD;
+        const bool isNote = marker >= 0xFFE0 && marker <= 0xFFFE;
+        if (!isTable && !isNote) throw DataError("The picture is damaged");
+    }
+}
+
+Surface load(ByteView file) {
+    // The decoders set themselves up on first use, which is not safe on two threads at once.
+    static std::once_flag sInitialised;
+    std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) throw DataError(fmt::format("The picture is damaged: {}", SDL_GetError()));
+    return surface;
+}
+
+/// Two channels to a multiplication, since an atlas has millions of pixels. It runs uninstrumented so
+/// that tests, which start the game hundreds of times, do not spend most of their time here.
+[[gnu::no_sanitize("address", "undefined")]] void premultiply(Bytes& pixels) {
+    constexpr std::uint32_t EVEN_BYTES = 0x00FF00FF;
+    std::uint8_t* const end = pixels.data() + pixels.size();
+    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::CHANNELS) {
+        const std::uint32_t alpha = pixel[3];
+        if (alpha == 0xFF) continue;
+        std::uint32_t redBlue = (pixel[0] | pixel[2] << 16) * alpha + 0x00800080;
+        redBlue = (redBlue + (redBlue >> 8 & EVEN_BYTES)) >> 8;
+        const std::uint32_t green = pixel[1] * alpha + 0x80;
+        pixel[0] = static_cast<std::uint8_t>(redBlue);
+        pixel[1] = static_cast<std::uint8_t>((green + (green >> 8)) >> 8);
+        pixel[2] = static_cast<std::uint8_t>(redBlue >> 16);
+    }
+}
+
+}  // namespace
+
+Bitmap Bitmap::blank(int width, int height) {
+    return {width, height, Bytes(static_cast<std::size_t>(width) * height * CHANNELS)};
+}
+
+PixelSize measureImage(ByteView file) {
+    if (asText(file).starts_with(PNG_SIGNATURE)) return measurePng(file);
+    if (asText(file).starts_with(JPEG_SIGNATURE)) return measureJpeg(file);
+    throw DataError("The file is neither a PNG nor a JPEG picture");
+}
+
+Bitmap decodeImage(ByteView file) {
+    const PixelSize size = measureImage(file);
+    const Surface surface = load(file);
+    if (PixelSize{surface->w, surface->h} != size) throw DataError("The picture is not of its declared size");
+
+    // Rows of four-byte pixels are never padded.
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    Bitmap bitmap{size.width, size.height, Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
+    premultiply(bitmap.pixels);
+    return bitmap;
+}
+
+void savePng(const Bitmap& bitmap, const std::string& path) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface ||
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(Bitmap::CHANNELS), SDL_PIXELFORMAT_RGB24,
+                          surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw FileError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/display/text_field.h"
+
+#include "platform/data/utf8.h"
+
+namespace platform {
+
+namespace {
+
+/// A bold glyph is drawn twice, this fraction of the font size apart.
+constexpr double BOLD_SPREAD = 0.04;
+
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
+                     Color color, bool bold)
+    : fontSize(fontSize),
+      color(color),
+      bold(bold),
+      mBox{0, 0, width, height},
+      mText(std::move(text)),
+      mFontName(std::move(fontName)) {}
+
+void TextField::setText(std::string text) {
+    if (mText == text) return;
+    mText = std::move(text);
+    mFont = nullptr;
+}
+
+void TextField::setFontName(std::string name) {
+    mFontName = std::move(name);
+    mFont = nullptr;
+}
+
+const TextLayout& TextField::layout() const {
+    const TextFrame frame{mBox.width, mBox.height, fontSize, hAlign, vAlign, wordWrap, autoScale};
+    if (!mFont || frame != mFrame) {
+        mFont = findFont(mFontName);
+        mFrame = frame;
+        mLayout = layOutText(decodeUtf8(mText), *mFont, frame);
+    }
+    return mLayout;
+}
+
+void TextField::setSize(double newWidth, double newHeight) {
+    mBox = {0, 0, newWidth, newHeight};
+}
+
+void TextField::draw(Painter& painter) {
+    if (mText.empty()) return;
+    const Rect reach = autoScale ? mBox.inflated(fontSize) : textBounds().inflated(fontSize);
+    if (painter.state.transform.mapBounds(reach).intersected(painter.state.clip).empty()) return;
+
+    const TextLayout& text = layout();
+    for (const TextLayout::Glyph& glyph : text.glyphs) {
+        mFont->drawGlyph(painter, glyph.character, glyph.pen, text.fontSize, color);
+        if (!bold) continue;
+        mFont->drawGlyph(painter, glyph.character, glyph.pen + Point{BOLD_SPREAD * text.fontSize, 0}, text.fontSize,
+                         color);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/geometry.h"
+#include "platform/runtime/owner.h"
+
+namespace platform {
+
+/// The pixels behind one or more textures. It can always produce them again, so a lost context costs
+/// nothing but a new upload; its GPU copy is freed with it.
+class TextureSource : public Owner {
+public:
+    TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps);
+    /// A picture file, which is all that stays in memory once it is on the GPU. Throws a `DataError`.
+    TextureSource(Bytes file, bool mipmaps);
+
+    PixelSize size() const { return mSize; }
+    bool mipmaps() const { return mMipmaps; }
+
+    /// Decodes the file in the background, and then tells whether it was sound.
+    void decode(std::function<void(bool sound)> done);
+
+    /// For a source whose bitmap is still being drawn into: the rows from `top` to `bottom` have changed.
+    void invalidateRows(int top, int bottom);
+
+private:
+    friend class Renderer;
+
+    /// Null while the file is being decoded, and when it is damaged.
+    std::shared_ptr<const Bitmap> takePixels();
+
+    enum class State { Ready, Decoding, Damaged };
+
+    PixelSize mSize;
+    bool mMipmaps;
+    State mState = State::Ready;
+    std::shared_ptr<const Bytes> mFile;
+    std::shared_ptr<const Bitmap> mBitmap;
+    int mChangedTop = 0;
+    int mChangedBottom = 0;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// A rectangle of a source's pixels, with a natural size on the stage.
+class Texture {
+public:
+    /// `scale` is the number of pixels in one stage unit.
+    Texture(std::shared_ptr<TextureSource> source, Rect region, double scale);
+
+    static TexturePtr fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1, bool mipmaps = false);
+    static TexturePtr fromBitmap(Bitmap bitmap, double scale = 1, bool mipmaps = false);
+
+    /// A texture from a picture file. It is usable at once and draws nothing until `ready` has been told,
+    /// in a later turn, whether the file was sound. Throws a `DataError` when it is no picture at all.
+    static TexturePtr fromFile(Bytes file, double scale, bool mipmaps, std::function<void(bool sound)> ready);
+
+    /// A part of this texture, given in its own pixels.
+    TexturePtr subTexture(const Rect& region, double scale) const;
+
+    double width() const { return mRegion.width / mScale; }
+    double height() const { return mRegion.height / mScale; }
+    double scale() const { return mScale; }
+    const Rect& region() const { return mRegion; }
+    const std::shared_ptr<TextureSource>& source() const { return mSource; }
+
+private:
+    std::shared_ptr<TextureSource> mSource;
+    Rect mRegion;
+    double mScale;
+};
+
+}  // namespace platform

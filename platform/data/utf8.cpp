@@ -55,8 +55,8 @@ std::string encodeUtf8(std::u32string_view text) {
         const unsigned lead = more == 0 ? 0 : 0xFF80u >> more;
         bytes.push_back(static_cast<char>(lead | code >> (more * BITS_PER_CONTINUATION)));
         while (more-- > 0) {
-            bytes.push_back(
-                static_cast<char>(CONTINUATION | (code >> (more * BITS_PER_CONTINUATION) & CONTINUATION_BITS)));
+            bytes.push_back(static_cast<char>(CONTINUATION |
+                                              (code >> (more * BITS_PER_CONTINUATION) & CONTINUATION_BITS)));
         }
     }
     return bytes;

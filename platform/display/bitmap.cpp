@@ -100,13 +100,15 @@ Bitmap decodeImage(ByteView file) {
 
     // Rows of four-byte pixels are never padded.
     const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Bitmap bitmap{size.width, size.height, Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
+    Bitmap bitmap{size.width, size.height,
+                  Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
     premultiply(bitmap.pixels);
     return bitmap;
 }
 
 void savePng(const Bitmap& bitmap, const std::string& path) {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24));
+    Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24));
     if (!surface ||
         SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                           bitmap.width * static_cast<int>(Bitmap::CHANNELS), SDL_PIXELFORMAT_RGB24,

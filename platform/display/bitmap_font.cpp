@@ -27,13 +27,15 @@ BitmapFont::BitmapFont(const TexturePtr& texture, const XmlElement& description)
     mLineHeight = section(description, "common").number("lineHeight", size) / size;
 
     for (const XmlElement& glyph : section(description, "chars").children) {
-        mGlyphs[readCharacter(glyph, "id")] = {texture->subTexture(readRegion(glyph), size),
-                                               {glyph.number("xoffset") / size, glyph.number("yoffset") / size},
-                                               glyph.number("xadvance") / size};
+        mGlyphs[readCharacter(glyph, "id")] = {
+            texture->subTexture(readRegion(glyph), size),
+            {glyph.number("xoffset") / size, glyph.number("yoffset") / size},
+            glyph.number("xadvance") / size};
     }
     if (const XmlElement* kernings = description.child("kernings")) {
         for (const XmlElement& pair : kernings->children) {
-            mKernings[{readCharacter(pair, "first"), readCharacter(pair, "second")}] = pair.number("amount") / size;
+            mKernings[{readCharacter(pair, "first"), readCharacter(pair, "second")}] =
+                pair.number("amount") / size;
         }
     }
 }

@@ -16,7 +16,8 @@ public:
     /// How far the pen moves from `character` to `next`, which is 0 at the end of a line.
     virtual double advance(char32_t character, char32_t next) const = 0;
     /// `pen` is at the top of the line.
-    virtual void drawGlyph(Painter& painter, char32_t character, Point pen, double size, Color color) const = 0;
+    virtual void drawGlyph(Painter& painter, char32_t character, Point pen, double size,
+                           Color color) const = 0;
 };
 
 using FontPtr = std::shared_ptr<const Font>;

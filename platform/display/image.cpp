@@ -49,7 +49,8 @@ void TiledImage::draw(Painter& painter) {
     for (int row = 0; row < down; ++row) {
         for (int column = 0; column < across; ++column) {
             const Rect part{0, 0, std::min(1.0, across - column), std::min(1.0, down - row)};
-            const Rect area{column * tileWidth, row * tileHeight, part.width * tileWidth, part.height * tileHeight};
+            const Rect area{column * tileWidth, row * tileHeight, part.width * tileWidth,
+                            part.height * tileHeight};
             painter.draw(*texture(), area, color, part, smoothing);
         }
     }

@@ -95,7 +95,8 @@ void NativeStage::advanceFrame() {
     advanceTweens();
     if (!mEngine || mEngine->started()) animationClock().advance();
     while (!mBeforePaint.empty()) {
-        for (const Request& request : std::exchange(mBeforePaint, {})) request.owner.ifAlive(request.callback);
+        for (const Request& request : std::exchange(mBeforePaint, {}))
+            request.owner.ifAlive(request.callback);
     }
 }
 

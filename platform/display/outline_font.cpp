@@ -33,7 +33,8 @@ public:
             mX = GLYPH_GAP;
             mY = mShelfBottom + GLYPH_GAP;
         }
-        if (mY + glyph.height + GLYPH_GAP > PAGE_SIZE || glyph.width + 2 * GLYPH_GAP > PAGE_SIZE) return nullptr;
+        if (mY + glyph.height + GLYPH_GAP > PAGE_SIZE || glyph.width + 2 * GLYPH_GAP > PAGE_SIZE)
+            return nullptr;
 
         for (int row = 0; row < glyph.height; ++row) {
             std::copy_n(glyph.at(0, row), glyph.width * Bitmap::CHANNELS, mBitmap->at(mX, mY + row));
@@ -74,14 +75,15 @@ public:
         const std::string list = assetPath(folder + "/faces.txt");
         std::istringstream lines{std::string(asText(readFile(list)))};
         std::string file;
-        for (long index = 0; lines >> file >> index;) mFaces.emplace_back(assetPath(folder + '/' + file), index);
+        for (long index = 0; lines >> file >> index;)
+            mFaces.emplace_back(assetPath(folder + '/' + file), index);
         if (mFaces.empty()) throw FileError(list + " names no font");
     }
 
     const Character& character(char32_t code) {
         if (const auto found = mCharacters.find(code); found != mCharacters.end()) return found->second;
-        const auto owner =
-            std::find_if(mFaces.begin(), mFaces.end(), [code](Typeface& face) { return face.hasGlyph(code); });
+        const auto owner = std::find_if(mFaces.begin(), mFaces.end(),
+                                        [code](Typeface& face) { return face.hasGlyph(code); });
         Typeface& face = owner == mFaces.end() ? mFaces.front() : *owner;
         return mCharacters[code] = {&face, owner != mFaces.end(), face.advance(code)};
     }
@@ -139,7 +141,8 @@ double OutlineFont::advance(char32_t character, char32_t next) const {
 void OutlineFont::drawGlyph(Painter& painter, char32_t character, Point pen, double size, Color color) const {
     const double pixelSize = size * painter.pixelScale();
     if (!(pixelSize >= 1)) return;
-    const auto subpixelSize = static_cast<int>(std::min(pixelSize, LARGEST_GLYPH) * Typeface::SUBPIXELS + 0.5);
+    const auto subpixelSize =
+        static_cast<int>(std::min(pixelSize, LARGEST_GLYPH) * Typeface::SUBPIXELS + 0.5);
     pen.y += BASELINE * size;
 
     // Upright text is set straight onto the pixels; turned or stretched text goes through the transform.
@@ -160,9 +163,10 @@ void OutlineFont::drawGlyph(Painter& painter, char32_t character, Point pen, dou
     const Glyph& glyph = mCache->glyph(character, subpixelSize, shift);
     if (!glyph.texture) return;
     const Point corner = pen + glyph.offset * unitsPerPixel;
-    painter.draw(*glyph.texture,
-                 {corner.x, corner.y, glyph.texture->width() * unitsPerPixel, glyph.texture->height() * unitsPerPixel},
-                 color);
+    painter.draw(
+        *glyph.texture,
+        {corner.x, corner.y, glyph.texture->width() * unitsPerPixel, glyph.texture->height() * unitsPerPixel},
+        color);
 }
 
 }  // namespace platform

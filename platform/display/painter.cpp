@@ -11,7 +11,9 @@ namespace {
 
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
     alpha = std::min(alpha, 1.0);
-    const auto channel = [alpha](Color value) { return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5); };
+    const auto channel = [alpha](Color value) {
+        return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5);
+    };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 
@@ -45,7 +47,8 @@ void Painter::fill(const Rect& area, Color color) {
     addQuad(nullptr, Smoothing::None, area, WHOLE, color);
 }
 
-void Painter::draw(const Texture& texture, const Rect& area, Color tint, const Rect& part, Smoothing smoothing) {
+void Painter::draw(const Texture& texture, const Rect& area, Color tint, const Rect& part,
+                   Smoothing smoothing) {
     const Rect& region = texture.region();
     const PixelSize size = texture.source()->size();
     const Rect coordinates{(region.x + part.x * region.width) / size.width,

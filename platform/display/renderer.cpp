@@ -85,7 +85,8 @@ void fillBuffer(GLenum target, const std::vector<Element>& elements, GLenum usag
 std::vector<GLushort> batchIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < Painter::MAX_QUADS_PER_BATCH; ++quad) {
-        for (const GLushort corner : QUAD_INDICES) indices.push_back(quad * Painter::VERTICES_PER_QUAD + corner);
+        for (const GLushort corner : QUAD_INDICES)
+            indices.push_back(quad * Painter::VERTICES_PER_QUAD + corner);
     }
     return indices;
 }
@@ -177,8 +178,8 @@ void Renderer::drawBatch(const Painter::Batch& batch, PixelSize framebuffer) {
     setBlendMode(batch.blendMode);
     setClip(batch.clip, framebuffer);
     pointAtVertices(batch.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()),
+                   GL_UNSIGNED_SHORT, nullptr);
 }
 
 bool Renderer::bind(TextureSource& source, Smoothing smoothing) {
@@ -207,7 +208,8 @@ bool Renderer::bind(TextureSource& source, Smoothing smoothing) {
 
 Renderer::GpuTexture Renderer::upload(const TextureSource& source, const Bitmap& pixels) const {
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
-    const bool canHaveMipmaps = mMipmapsAnySize || (isPowerOfTwo(pixels.width) && isPowerOfTwo(pixels.height));
+    const bool canHaveMipmaps =
+        mMipmapsAnySize || (isPowerOfTwo(pixels.width) && isPowerOfTwo(pixels.height));
     GpuTexture texture{.source = source, .mipmaps = source.mipmaps() && canHaveMipmaps};
 
     glGenTextures(1, &texture.name);

@@ -26,7 +26,8 @@ void Sprite::addChildAt(DisplayObjectPtr child, std::size_t index) {
     } else {
         child->removeFromParent();
     }
-    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(index, mChildren.size())), child);
+    mChildren.insert(mChildren.begin() + static_cast<std::ptrdiff_t>(std::min(index, mChildren.size())),
+                     child);
     child->mParent = this;
 
     if (!alive()) {

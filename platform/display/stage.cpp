@@ -8,7 +8,8 @@ namespace {
 
 std::vector<std::weak_ptr<DisplayObject>> chainFrom(DisplayObject& object) {
     std::vector<std::weak_ptr<DisplayObject>> chain;
-    for (DisplayObject* link = &object; link->parent(); link = link->parent()) chain.push_back(link->shared());
+    for (DisplayObject* link = &object; link->parent(); link = link->parent())
+        chain.push_back(link->shared());
     return chain;
 }
 

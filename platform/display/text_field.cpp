@@ -54,8 +54,8 @@ void TextField::draw(Painter& painter) {
     for (const TextLayout::Glyph& glyph : text.glyphs) {
         mFont->drawGlyph(painter, glyph.character, glyph.pen, text.fontSize, color);
         if (!bold) continue;
-        mFont->drawGlyph(painter, glyph.character, glyph.pen + Point{BOLD_SPREAD * text.fontSize, 0}, text.fontSize,
-                         color);
+        mFont->drawGlyph(painter, glyph.character, glyph.pen + Point{BOLD_SPREAD * text.fontSize, 0},
+                         text.fontSize, color);
     }
 }
 

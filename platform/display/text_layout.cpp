@@ -26,9 +26,11 @@ bool isIdeographic(char32_t character) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NEVER_FIRST = U" 、。，．！？：）」』ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ.,!?:)";
+    constexpr std::u32string_view NEVER_FIRST =
+        U" 、。，．！？：）」』ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ.,!?:)";
     constexpr std::u32string_view NEVER_LAST = U"（「『(";
-    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos)
+        return false;
     return before == U' ' || before == U'-' || isIdeographic(before) || isIdeographic(after);
 }
 
@@ -79,7 +81,8 @@ private:
 };
 
 double widest(const std::vector<Line>& lines) {
-    return std::max_element(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.width < b.width; })->width;
+    return std::max_element(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.width < b.width; })
+        ->width;
 }
 
 /// How far into the spare room an alignment sets its content.
@@ -100,7 +103,8 @@ TextLayout layOutText(std::u32string_view text, const Font& font, const TextFram
     for (;; size *= SHRINK_STEP) {
         const double room = frame.wordWrap ? frame.width / size : std::numeric_limits<double>::infinity();
         lines = breaker.lines(room, !frame.autoScale || size < frame.fontSize * SMALLEST_UNBROKEN);
-        const bool fits = widest(lines) * size <= frame.width && (linesHigh() - LEADING) * size <= frame.height;
+        const bool fits =
+            widest(lines) * size <= frame.width && (linesHigh() - LEADING) * size <= frame.height;
         if (fits || !frame.autoScale || size < frame.fontSize * SMALLEST) break;
     }
 

@@ -23,7 +23,8 @@ Decoding tryDecode(const Bytes& file) {
 }
 
 TexturePtr wholeOf(std::shared_ptr<TextureSource> source, double scale) {
-    const Rect whole{0, 0, static_cast<double>(source->size().width), static_cast<double>(source->size().height)};
+    const Rect whole{0, 0, static_cast<double>(source->size().width),
+                     static_cast<double>(source->size().height)};
     return std::make_shared<Texture>(std::move(source), whole, scale);
 }
 

@@ -51,7 +51,8 @@ public:
     /// `scale` is the number of pixels in one stage unit.
     Texture(std::shared_ptr<TextureSource> source, Rect region, double scale);
 
-    static TexturePtr fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1, bool mipmaps = false);
+    static TexturePtr fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1,
+                                 bool mipmaps = false);
     static TexturePtr fromBitmap(Bitmap bitmap, double scale = 1, bool mipmaps = false);
 
     /// A texture from a picture file. It is usable at once and draws nothing until `ready` has been told,

@@ -27,7 +27,8 @@ int roundUp(int number, int step) {
 Bitmap averageDown(const SDL_Surface& surface, int factor, int padX, int padY, int firstRow, int endRow) {
     const int width = roundUp(surface.w + padX, factor) / factor;
     std::vector<int> sums(static_cast<std::size_t>(width) * (endRow - firstRow));
-    for (int y = std::max(0, firstRow * factor - padY); y < std::min(surface.h, endRow * factor - padY); ++y) {
+    for (int y = std::max(0, firstRow * factor - padY); y < std::min(surface.h, endRow * factor - padY);
+         ++y) {
         const auto* row = static_cast<const Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4;
         int* sumRow = sums.data() + std::ptrdiff_t{(y + padY) / factor - firstRow} * width;
         for (int x = 0; x < surface.w; ++x) sumRow[(x + padX) / factor] += static_cast<int>(row[x] >> 24);
@@ -88,8 +89,8 @@ bool Typeface::hasGlyph(char32_t character) {
 
 double Typeface::advance(char32_t character) {
     int advance = 0;
-    TTF_GlyphMetrics32(open(mForMeasuring).atSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr, nullptr,
-                       &advance);
+    TTF_GlyphMetrics32(open(mForMeasuring).atSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr,
+                       nullptr, &advance);
     return static_cast<double>(advance) / MEASURING_SIZE;
 }
 
@@ -123,8 +124,8 @@ GlyphPicture Typeface::rasterise(char32_t character, int size, int shift) {
     const int paddedY = roundUp(penY, factor);
     const int firstRow = (paddedY - maxY) / factor;
     const int endRow = roundUp(paddedY - minY, factor) / factor;
-    return {averageDown(*surface, factor, paddedX - penX + shift * factor / SUBPIXELS, paddedY - penY, firstRow,
-                        endRow),
+    return {averageDown(*surface, factor, paddedX - penX + shift * factor / SUBPIXELS, paddedY - penY,
+                        firstRow, endRow),
             -paddedX / factor, firstRow - paddedY / factor};
 }
 

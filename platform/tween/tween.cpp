@@ -19,7 +19,8 @@ struct Tweens {
 void takeOver(const double* property, const Tween& taker) {
     for (const auto& other : perRun<Tweens>().all) {
         if (other.get() == &taker || !other->started) continue;
-        const auto lost = std::erase_if(other->tracks, [&](const auto& track) { return track.property == property; });
+        const auto lost =
+            std::erase_if(other->tracks, [&](const auto& track) { return track.property == property; });
         if (lost > 0 && other->tracks.empty()) other->target = {};
     }
 }
@@ -37,8 +38,8 @@ double timeInto(const Tween& tween, Microseconds now) {
 }
 
 void step(Tween& tween, double time) {
-    const bool finished =
-        tween.seconds <= 0 || (tween.repeats != Tween::FOREVER && time >= tween.seconds * (tween.repeats + 1));
+    const bool finished = tween.seconds <= 0 ||
+                          (tween.repeats != Tween::FOREVER && time >= tween.seconds * (tween.repeats + 1));
     const double way = finished ? 1 : tween.ease(std::fmod(time, tween.seconds) / tween.seconds);
     for (const Tween::Track& track : tween.tracks) *track.property = std::lerp(track.from, track.to, way);
     if (tween.onUpdate) tween.onUpdate();

@@ -52,7 +52,8 @@ public:
     /// Sets the property to `value` at once, and moves it back to where it was.
     template <class Base>
     TweenBuilder& from(double Base::*property, double value) {
-        mTween.tracks.push_back({&(mTarget.*property), value, std::exchange(mTarget.*property, value), false});
+        mTween.tracks.push_back(
+            {&(mTarget.*property), value, std::exchange(mTarget.*property, value), false});
         return *this;
     }
 

@@ -128,9 +128,10 @@ using MatchPtr = std::shared_ptr<VO_Match>;
 /// A match that the player `ownIdx` is about to start against `opponent`.
 inline MatchPtr newMatch(double ownIdx, PlayerPtr opponent,
                          ChallengeStatus challenge = ChallengeStatus::BY_PLAYER) {
+    const bool known = challenge == ChallengeStatus::BY_PLAYER;
     return std::make_shared<VO_Match>(VO_Match{.idx = 0,
                                                .host = ownIdx,
-                                               .guest = opponent->idx,
+                                               .guest = known ? opponent->idx : UNSET,
                                                .host_status = MatchStatus::NONE,
                                                .guest_status = MatchStatus::NONE,
                                                .challenge_status = challenge,

@@ -69,6 +69,8 @@ struct GameInitReply {
     }
 };
 
+using GameInitPtr = std::shared_ptr<GameInitReply>;
+
 struct BuyItemReply {
     AccountPtr account;
     std::optional<ItemCounts> account_items;

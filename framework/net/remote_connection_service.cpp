@@ -1,0 +1,49 @@
+#include "framework/net/remote_connection_service.h"
+
+namespace kelvane {
+
+RemoteConnectionService::RemoteConnectionService(std::string gatewayURL, Type loadedEvent, Type readyEvent,
+                                                 Type faultEvent)
+    : mLoadedEvent(loadedEvent),
+      mReadyEvent(readyEvent),
+      mFaultEvent(faultEvent),
+      mResponder{.onResult = [this](const Value& result) { handleResult(result); },
+                 .onFault = [this](const Value& fault) { complete(mFaultEvent, fault); }} {
+    listen(*this, STATUS, [this](const std::string& code) { complete(mFaultEvent, code); });
+    listen(*this, IO_ERROR, [this] { complete(mFaultEvent, "IO error"); });
+    connect(std::move(gatewayURL));
+}
+
+void RemoteConnectionService::sendCall(std::string method, Value::Array args) {
+    mWaiting.push_back({std::move(method), std::move(args)});
+    if (!mCurrentMethod) sendNextCall();
+}
+
+void RemoteConnectionService::handleLoaderDataReady(const Value& result) {
+    data = result;
+    complete(mReadyEvent, result);
+}
+
+void RemoteConnectionService::sendNextCall() {
+    mCurrentMethod.reset();
+    if (mWaiting.empty()) return;
+
+    Call next = std::move(mWaiting.front());
+    mWaiting.pop_front();
+    mCurrentMethod = next.method;
+    call(std::move(next.method), mResponder, std::move(next.arguments));
+}
+
+void RemoteConnectionService::handleResult(const Value& result) {
+    if (!mCurrentMethod) return;
+    dispatchEvent(mLoadedEvent, {*mCurrentMethod, result});
+    if (handleReady) handleLoaderDataReady(result);
+}
+
+void RemoteConnectionService::complete(const Type& event, const Value& outcome) {
+    if (!mCurrentMethod) return;
+    dispatchEvent(event, {*mCurrentMethod, outcome});
+    sendNextCall();
+}
+
+}  // namespace kelvane

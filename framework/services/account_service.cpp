@@ -1,0 +1,34 @@
+#include "framework/services/account_service.h"
+
+namespace kelvane {
+
+void AccountService::getAccount(double game_idx, double account_idx, RecordCallback<VO_Account> callback) {
+    callCommand(GET_ACCOUNT, expectRecord(std::move(callback)), game_idx, account_idx);
+}
+
+void AccountService::updateCredits(double game_idx, double account_idx, double amount,
+                                   RecordCallback<VO_Account> callback) {
+    callCommand(UPDATE_CREDITS, expectRecord(std::move(callback)), game_idx, account_idx, amount);
+}
+
+void AccountService::update(double game_idx, double account_idx, const Value::Members& data,
+                            ValueCallback callback) {
+    callCommand(UPDATE, std::move(callback), game_idx, account_idx, data);
+}
+
+void AccountService::updateData(double game_idx, double account_idx,
+                                const std::map<std::string, std::string>& key_data, ValueCallback callback) {
+    callCommand(UPDATE_DATA, std::move(callback), game_idx, account_idx, key_data);
+}
+
+void AccountService::buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
+                             double amount, RecordCallback<BuyItemReply> callback) {
+    callCommand(BUY_ITEM, expectRecord(std::move(callback)), game_idx, account_idx, item_type, cost, amount);
+}
+
+void AccountService::consumeItem(double game_idx, double account_idx, const std::string& item_type,
+                                 double amount, ValueCallback callback) {
+    callCommand(CONSUME_ITEM, std::move(callback), game_idx, account_idx, item_type, amount);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/kelvane.h"
+#include "platform/data/record.h"
+
+namespace kelvane {
+
+/// Gets the server's answer as it came; null on any failure.
+using ValueCallback = std::function<void(const Value&)>;
+
+/// Gets the record that the server answered with; null on any failure, and for an answer of another type.
+template <class T>
+using RecordCallback = std::function<void(std::shared_ptr<T>)>;
+
+/// A text that travels as null when it is absent.
+using OptionalText = std::optional<std::string>;
+
+/// The base of the facades of the game server, which share one gateway for the whole run.
+///
+/// A wire name has one pending callback, so a second call of that name takes the first one's answer. A call
+/// made before the gateway exists is dropped without an answer, and no call is ever retried.
+class Service {
+public:
+    Service() = delete;
+
+protected:
+    /// Makes the gateway, and tells whether this was the call that did.
+    static bool init(const std::string& serverURL, const std::string& version);
+
+    template <class... Arguments>
+    static void callCommand(std::string_view command, ValueCallback callback, const Arguments&... arguments) {
+        send(command, std::move(callback), {toValue(arguments)...});
+    }
+
+    template <class T>
+    static ValueCallback expectRecord(RecordCallback<T> callback) {
+        if (!callback) return nullptr;
+        return [callback = std::move(callback)](const Value& answer) {
+            const bool plausible = requires {
+                T::ALIAS;
+            }
+            || isPlainRecord(answer);
+            callback(plausible ? fromValue<std::shared_ptr<T>>(answer).value_or(nullptr) : nullptr);
+        };
+    }
+
+    /// For a callback that takes what `read` makes of the answer.
+    template <class Result, class Read>
+    static ValueCallback expect(std::function<void(Result)> callback, Read read) {
+        if (!callback) return nullptr;
+        return [callback = std::move(callback), read](const Value& answer) { callback(read(answer)); };
+    }
+
+private:
+    class Gateway;
+
+    static void send(std::string_view command, ValueCallback callback, Value::Array arguments);
+    static bool isPlainRecord(const Value& answer);
+};
+
+}  // namespace kelvane

@@ -56,6 +56,11 @@ Surface load(ByteView file) {
     static std::once_flag sInitialised;
     std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
+    // SDL frees its error text only for threads that it has started itself.
+    static thread_local const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } sThreadEnd;
+
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

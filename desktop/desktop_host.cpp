@@ -1,0 +1,128 @@
+#include "desktop/desktop_host.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "desktop/device_profile.h"
+#include "desktop/system_language.h"
+#include "desktop/window_input.h"
+#include "platform/display/native_stage.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/local_storage.h"
+#include "platform/runtime/runtime.h"
+
+namespace desktop {
+
+using namespace platform;
+
+namespace {
+
+/// How often transfers and background work are looked after between frames.
+constexpr Microseconds POLL_INTERVAL = 2ms;
+/// A profile with fewer pixels than this is shown magnified.
+constexpr int COMFORTABLE_HEIGHT = 960;
+
+std::string findAssetFolder() {
+    const auto folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    if (!std::filesystem::is_directory(folder))
+        throw FileError("The asset folder is missing: " + folder.string());
+    return folder;
+}
+
+RuntimeSettings settingsFor(const Options& options, const Application& application) {
+    std::random_device entropy;
+    RuntimeSettings settings{.capabilities = findDeviceProfile(options.device).capabilities(),
+                             .assetFolder = findAssetFolder(),
+                             .dataFolder = options.dataFolder,
+                             .seed = std::uint64_t{entropy()} << 32 | entropy()};
+    settings.capabilities.language = systemLanguage();
+    settings.capabilities.applicationVersion = application.version;
+    return settings;
+}
+
+PixelSize preferredWindowSize() {
+    const PixelSize screen{capabilities().screenResolutionX, capabilities().screenResolutionY};
+    const int height = std::max(screen.height, COMFORTABLE_HEIGHT);
+    return {screen.width * height / screen.height, height};
+}
+
+/// Sleeps until the next input, timer or frame, and runs it.
+class MainLoop {
+public:
+    MainLoop(Window& window, WindowInput& input) : mWindow(window), mInput(input) {}
+
+    void run() {
+        while (!Runtime::current().exitRequested()) {
+            handleInput();
+            eventLoop().turn();
+            if (nativeStage().active() && now() >= mNextFrame) drawFrame();
+        }
+    }
+
+private:
+    static Microseconds now() { return eventLoop().clock().elapsed(); }
+
+    /// In milliseconds; -1 for as long as no input comes.
+    int timeToSleep() const {
+        Microseconds time = eventLoop().timeToNextTimer().value_or(Microseconds::max());
+        if (eventLoop().busy()) time = std::min(time, POLL_INTERVAL);
+        if (nativeStage().active()) time = std::min(time, std::max(mNextFrame - now(), 0us));
+        return time == Microseconds::max() ? -1
+                                           : static_cast<int>(std::chrono::ceil<Milliseconds>(time).count());
+    }
+
+    /// Every event is handed on by itself, so a quick drag skips no point that the pointer reported.
+    void handleInput() {
+        SDL_Event event;
+        for (int found = SDL_WaitEventTimeout(&event, timeToSleep()); found; found = SDL_PollEvent(&event)) {
+            mInput.handle(event);
+        }
+    }
+
+    void drawFrame() {
+        const auto period = std::chrono::round<Microseconds>(1.0s / nativeStage().frameRate);
+        mNextFrame = std::max(mNextFrame + period, now() + period / 2);
+        nativeStage().advanceFrame();
+        mWindow.render();
+        mWindow.present();
+    }
+
+    Window& mWindow;
+    WindowInput& mInput;
+    Microseconds mNextFrame{};
+};
+
+void run(const Options& options, const Application& application) {
+    const SystemClock clock;
+    Runtime runtime(clock, settingsFor(options, application));
+    LocalStorage::current();  // A second game on this data folder stops here, before it has a window.
+
+    // The run holds the window, so that it outlasts everything that the application makes.
+    auto& window = runtime.provide<Window>(std::make_shared<Window>(application.name, preferredWindowSize()));
+    window.setIcon(decodeImage(readFile(assetPath("icon.png"))));
+    const auto input = std::make_shared<WindowInput>(window);
+    runtime.provide<TextEntry>(input);
+    nativeStage().driverInfo = Renderer::driverInfo();
+
+    application.start(options);
+    MainLoop(window, *input).run();
+}
+
+}  // namespace
+
+int runOnDesktop(int argc, const char* const* argv, const Application& application) {
+    try {
+        if (const auto options = parseOptions(argc, argv, application.name)) run(*options, application);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", application.name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,148 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/display/native_stage.h"
+#include "platform/display/surface.h"
+
+namespace desktop {
+
+using namespace platform;
+
+namespace {
+
+/// What shows beside the stage in a window of another shape.
+constexpr Color MARGIN_COLOR = 0x23272B;
+/// Of the desktop's free area; the rest is for the title bar.
+constexpr double LARGEST_SHARE = 0.9;
+constexpr int SMALLEST_SIDE = 240;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+PixelSize fitOnDesktop(PixelSize size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const double scale =
+        std::min({1.0, LARGEST_SHARE * desktop.w / size.width, LARGEST_SHARE * desktop.h / size.height});
+    return {static_cast<int>(std::lround(size.width * scale)),
+            static_cast<int>(std::lround(size.height * scale))};
+}
+
+/// The largest centred area of the stage's shape. A margin under a pixel wide is not worth having.
+Rect stageArea(PixelSize window) {
+    const Rect& stage = nativeStage().viewport;
+    const double scale = std::min(window.width / stage.width, window.height / stage.height);
+    const double marginX = std::floor((window.width - stage.width * scale) / 2 + 0.01);
+    const double marginY = std::floor((window.height - stage.height * scale) / 2 + 0.01);
+    return {marginX, marginY, window.width - 2 * marginX, window.height - 2 * marginY};
+}
+
+}  // namespace
+
+struct Window::Video {
+    explicit Video(Kind kind) {
+        if (kind == Kind::Offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            // Left to itself, SDL would fall back on a driver that shows nothing.
+            if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+                !std::getenv("SDL_VIDEODRIVER")) {
+                throw std::runtime_error("Cannot open a window: there is no display");
+            }
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11,wayland" : "wayland");
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a window");
+        SDL_StopTextInput();
+
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Window::Window(const std::string& title, PixelSize size, Kind kind)
+    : mVideo(std::make_unique<Video>(kind)),
+      mWindow(nullptr, SDL_DestroyWindow),
+      mContext(nullptr, SDL_GL_DeleteContext) {
+    if (kind == Kind::OnDesktop) size = fitOnDesktop(size);
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!mWindow) fail("Cannot open a window");
+    if (kind == Kind::OnDesktop) SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+    createContext();
+}
+
+Window::~Window() = default;
+
+void Window::setIcon(const Bitmap& icon) {
+    Bytes pixels = icon.pixels;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                             icon.width * static_cast<int>(Bitmap::CHANNELS),
+                                                             SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(mWindow.get(), surface.get());
+}
+
+void Window::render() {
+    const PixelSize pixels = framebuffer();
+    nativeStage().paintFrame(mPainter, stageArea(pixels));
+    mRenderer->render(mPainter, pixels, MARGIN_COLOR);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(mWindow.get());
+}
+
+Bitmap Window::capture() const {
+    return Renderer::readPixels(framebuffer());
+}
+
+void Window::recoverContext() {
+    mRenderer.reset();
+    mContext.reset();
+    createContext();
+    nativeStage().contextRestored();
+}
+
+PixelSize Window::size() const {
+    PixelSize size;
+    SDL_GetWindowSize(mWindow.get(), &size.width, &size.height);
+    return size;
+}
+
+Matrix Window::toDevice() const {
+    return Matrix::mapping(stageArea(size()), nativeStage().viewport);
+}
+
+void Window::createContext() {
+    mContext.reset(SDL_GL_CreateContext(mWindow.get()));
+    if (!mContext) fail("Cannot start OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+    mRenderer = std::make_unique<Renderer>();
+}
+
+PixelSize Window::framebuffer() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(mWindow.get(), &size.width, &size.height);
+    return size;
+}
+
+}  // namespace desktop

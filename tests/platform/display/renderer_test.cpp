@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/texture_atlas.h"
+#include "platform/runtime/files.h"
+#include "tests/support/stage/test_stage.h"
+
+namespace test {
+namespace {
+
+constexpr int WIDTH = 320;
+
+Color colorAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = bitmap.at(x, y);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+/// A picture file of 8 x 4 pixels: the left half is white and the right half blue.
+Bytes twoColorFile() {
+    Bitmap bitmap{8, 4, Bytes(8 * 4 * Bitmap::CHANNELS, 0xFF)};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 4; x < 8; ++x) bitmap.at(x, y)[0] = bitmap.at(x, y)[1] = 0;
+    }
+    const TempFolder folder;
+    savePng(bitmap, folder / "picture.png");
+    return readFile(folder / "picture.png");
+}
+
+TextureAtlas atlasOf(const std::string& pictures) {
+    return {Texture::fromFile(twoColorFile(), 1, true, {}),
+            parseXml("<TextureAtlas density='2'>" + pictures + "</TextureAtlas>"), 10};
+}
+
+TEST(Renderer, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
+    TestStage device;
+    Sprite& root = device.startEngine(WIDTH);
+    const TextureAtlas atlas = atlasOf(
+        "<SubTexture name='white' width='4' height='4'/><SubTexture name='blue' x='4' width='4' "
+        "height='4'/>");
+    root.add<Quad>(WIDTH, 100, 0x004000);
+    root.add<Image>(atlas.getTexture("white"))->color = 0xFF8000;
+    root.add<Image>(atlas.getTexture("blue"))->x = 20;
+    const auto faint = root.add<Quad>(20, 20, WHITE);
+    faint->x = 40;
+    faint->alpha = 0.2;
+    const auto glow = root.add<Quad>(20, 20, 0x102030);
+    glow->x = 60;
+    glow->blendMode = BlendMode::Add;
+    const auto window = root.add<Sprite>();
+    window->x = 80;
+    window->clipRect = Rect{0, 0, 20, 20};
+    window->add<Quad>(100, 100, 0xFF0000);
+
+    const Bitmap frame = device.render(WIDTH);
+    const Color expected[] = {0xFF8000, 0x0000FF, 0x336633, 0x106030, 0xFF0000, 0x004000};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(colorAt(frame, 10 + 20 * i, 10), expected[i]) << "square " << i;
+    EXPECT_EQ(colorAt(frame, 90, 21), 0x004000u);
+    EXPECT_EQ(colorAt(frame, 10, 21), 0x004000u);
+
+    device.loseContext();
+    EXPECT_TRUE(device.render().pixels == frame.pixels);
+}
+
+TEST(Renderer, DrawsTextOfEveryScriptInsideItsBox) {
+    TestStage device;
+    Sprite& root = device.startEngine(WIDTH);
+    root.add<Quad>(WIDTH, 200, WHITE);
+    const auto field = root.add<TextField>(100, 30, "", "", 24, BLACK);
+    field->moveTo(50, 50);
+
+    for (const char* text : {"Türkçe ğış", "Русский язык", "日本語と한국어"}) {
+        field->setText(text);
+        const Bitmap frame = device.render(WIDTH);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                if (*frame.at(x, y) < 0x80)
+                    ++(field->bounds().contains({1.0 * x, 1.0 * y}) ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 100) << text;
+        EXPECT_EQ(outside, 0) << text;
+    }
+}
+
+TEST(Pictures, DamagedOnesGiveAnError) {
+    const Bytes sound = twoColorFile();
+    Bytes huge = sound;
+    huge[17] = 0x10;
+    const Bytes cutShort(sound.begin(), sound.end() - 30);
+    for (const Bytes& file : {Bytes{}, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 0}, huge, cutShort}) {
+        EXPECT_THROW(decodeImage(file), DataError);
+    }
+
+    TestStage device;
+    std::optional<bool> verdict;
+    const TexturePtr texture =
+        Texture::fromFile(cutShort, 1, false, [&](bool isSound) { verdict = isSound; });
+    device.settle();
+    EXPECT_EQ(verdict, false);
+    EXPECT_THROW(atlasOf("<SubTexture name='outside' x='6' width='4' height='4'/>"), DataError);
+}
+
+}  // namespace
+}  // namespace test

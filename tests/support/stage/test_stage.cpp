@@ -26,8 +26,8 @@ private:
     const std::string& mText;
 };
 
-/// The GPU driver keeps what it allocates while it starts, which is no leak of ours.
-struct DriverStart {
+/// The GPU driver is unloaded without freeing all that it has allocated, which is no leak of ours.
+struct InDriver {
 #ifdef __SANITIZE_ADDRESS__
     __lsan::ScopedDisabler leaksIgnored;
 #endif
@@ -173,15 +173,16 @@ const Painter& TestStage::paint() {
 }
 
 Bitmap TestStage::render(std::optional<int> width) {
+    settle();
+    nativeStage().advanceFrame();
+
+    [[maybe_unused]] const InDriver inDriver;
     if (!mWindow) {
         const Rect screen = nativeStage().viewport;
         const int across = width.value_or(static_cast<int>(screen.width));
         const PixelSize size{across, static_cast<int>(across * screen.height / screen.width + 0.5)};
-        [[maybe_unused]] const DriverStart start;
         mWindow = std::make_unique<desktop::Window>("Test", size, desktop::Window::Kind::Offscreen);
     }
-    settle();
-    nativeStage().advanceFrame();
     mWindow->render();
     return mWindow->capture();
 }

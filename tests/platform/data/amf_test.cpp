@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "platform/data/amf3.h"
+#include "platform/data/json.h"
+#include "platform/data/remoting.h"
+#include "tests/support/runtime/hex.h"
+
+namespace platform {
+namespace {
+
+using test::hex;
+using Case = std::pair<std::string, Value>;
+
+Value pet(const char* name) {
+    return Value::object({{"name", name}}, "Pet");
+}
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    while (count-- > 0) result += text;
+    return result;
+}
+
+TEST(Amf3, WritesAndReadsThePublishedBytesAndRefusesThemCutShort) {
+    const Case cases[] = {
+        {"01", nullptr},
+        {"02", false},
+        {"03", true},
+        {"04 7f", 127},
+        {"04 81 00", 128},
+        {"04 81 80 00", 0x4000},
+        {"04 ff ff 7f", 0x1FFFFF},
+        {"04 80 c0 80 00", 0x200000},
+        {"04 bf ff ff ff", 0xFFFFFFF},
+        {"04 ff ff ff ff", -1},
+        {"04 c0 80 80 00", -0x10000000},
+        {"05 41 b0 00 00 00 00 00 00", 0x10000000},
+        {"05 3f f8 00 00 00 00 00 00", 1.5},
+        {"05 80 00 00 00 00 00 00 00", -0.0},
+        {"0c 05 00 ff", Bytes{0, 255}},
+        {"09 09 01 06 01 06 05 'hi' 06 01 06 00", Value::array({"", "hi", "", "hi"})},
+        {"0a 0b 01 03 'a' 0a 01 00 04 01 01 01", parseJson(R"({"a":{"a":1}})")},
+        {"09 05 01 0a 13 07 'Pet' 09 'name' 06 07 'Rex' 0a 01 06 00", Value::array({pet("Rex"), pet("Pet")})},
+    };
+    for (const auto& [listing, value] : cases) {
+        SCOPED_TRACE(listing);
+        const Bytes bytes = hex(listing);
+        EXPECT_EQ(encodeAmf3(value), bytes);
+        EXPECT_EQ(decodeAmf3(bytes), value);
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+            EXPECT_THROW(decodeAmf3(ByteView(bytes).first(size)), DataError);
+        }
+    }
+}
+
+TEST(Amf3, KeepsObjectsOfOneClassWithDifferentMembersApart) {
+    const Value pets = Value::array({pet("Rex"), Value::object({{"age", 3}}, "Pet"), pet("Tom")});
+    EXPECT_EQ(decodeAmf3(encodeAmf3(pets)), pets);
+}
+
+TEST(Amf3, ReadsFormsThatOnlyOthersWrite) {
+    const Case cases[] = {
+        {"00", nullptr},
+        {"09 05 01 08 01 40 8f 40 00 00 00 00 00 08 02", Value::array({1000, 1000})},
+        {"09 03 03 'k' 03 01 04 07", parseJson(R"({"k":true,"0":7})")},
+        {"09 05 01 0a 0b 01 01 0a 02", parseJson("[{},{}]")},
+        {"0a 1b 03 'T' 03 'a' 04 01 03 'b' 04 02 01", Value::object({{"a", 1}, {"b", 2}}, "T")},
+        {"0b 09 '<a/>'", "<a/>"},
+    };
+    for (const auto& [listing, value] : cases) EXPECT_EQ(decodeAmf3(hex(listing)), value) << listing;
+}
+
+TEST(Amf3, RefusesWhatWouldRunAway) {
+    // Each array holds the one before it twice.
+    std::string doubling = "09 51 01 09 01 01";
+    for (int i = 1; i < 40; ++i) doubling += fmt::format(" 09 05 01 09 {0:02x} 09 {0:02x}", 2 * i);
+    const std::string sharedText =
+        "09 87 ff 7f 01 06 81 80 01" + repeated("61", 0x2000) + repeated("06 00", 0xFFFE);
+
+    const std::string cases[] = {
+        "20",
+        "01 01",
+        "06 00",
+        "09 00",
+        "0a 01",
+        "0a 07 03 'X'",
+        "09 03 01 09 00",
+        "09 ff ff ff ff 01",
+        "0c ff ff ff ff",
+        "0a ff ff ff f3 01",
+        repeated("09 03 01", 100'000) + "01",
+        doubling,
+        sharedText,
+        "09 05 01" + repeated("09 03 01", 40) + "01" + repeated("09 03 01", 40) + "09 02",
+    };
+    for (const std::string& listing : cases) {
+        EXPECT_THROW(decodeAmf3(hex(listing)), DataError) << listing.substr(0, 40);
+    }
+}
+
+TEST(Remoting, WritesACallAsPublishedAndReadsBothDirectionsBack) {
+    EXPECT_EQ(encodeRemotingCall({"PlayerServices.checkEmail", "/1", {"a@b.co"}}),
+              hex("00 03 00 00 00 01 00 19 'PlayerServices.checkEmail' 00 02 '/1' 00 00 00 0e"
+                  "0a 00 00 00 01 11 06 0d 'a@b.co'"));
+
+    const Value::Array arguments{"twice", pet("twice"), nullptr, pet("Rex")};
+    EXPECT_EQ(decodeRemotingCalls(encodeRemotingCall({"A.b", "/7", arguments})).at(0).arguments, arguments);
+
+    const auto answers =
+        decodeRemotingAnswers(encodeRemotingAnswers({{"/1", false, "same"}, {"/2", true, "same"}}));
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_FALSE(answers[0].fault);
+    EXPECT_TRUE(answers[1].fault);
+    EXPECT_EQ(answers[1].responseId, "/2");
+    EXPECT_EQ(answers[1].body, "same");
+}
+
+TEST(Remoting, ReadsAnAmf0AnswerPastHeadersAndDebugMessages) {
+    const Bytes packet =
+        hex("00 00 00 01 00 04 'Note' 00 ff ff ff ff 02 00 01 'x' 00 02"
+            "00 10 '/1/onDebugEvents' 00 04 'null' ff ff ff ff 05"
+            "00 0b '/1/onResult' 00 04 'null' ff ff ff ff 0a 00 00 00 08"
+            "10 00 03 'Pet' 00 04 'name' 0c 00 00 00 03 'Rex' 00 00 09  07 00 01"
+            "08 00 00 00 00 00 01 '7' 01 01 00 00 09  08 00 00 00 01 00 01 '0' 06 00 00 09"
+            "03 00 00 09  00 3f f8 00 00 00 00 00 00  0b 40 8f 40 00 00 00 00 00 00 00  11 04 05");
+    const auto answers = decodeRemotingAnswers(packet);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].body, Value::array({pet("Rex"), pet("Rex"), Value::object({{"7", true}}),
+                                             Value::array({Value()}), Value::object(), 1.5, 1000, 5}));
+
+    for (std::size_t size = 0; size < packet.size(); ++size) {
+        EXPECT_THROW(decodeRemotingAnswers(ByteView(packet).first(size)), DataError);
+    }
+    const std::string start = "00 00 00 00 00 01 00 00 00 00 00 00 00 00";
+    EXPECT_THROW(decodeRemotingAnswers(hex(start + repeated("0a 00 00 00 01", 100'000))), DataError);
+    EXPECT_THROW(decodeRemotingAnswers(hex(start + "0a 00 00 00 01 07 00 00")), DataError);
+    EXPECT_THROW(decodeRemotingAnswers(asBytes("<html>Not found</html>")), DataError);
+}
+
+}  // namespace
+}  // namespace platform

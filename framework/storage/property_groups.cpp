@@ -1,0 +1,45 @@
+#include "framework/storage/property_groups.h"
+
+#include "framework/storage/storage.h"
+#include "framework/utils/log.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::string_view CLASS_NAME = "kelvane.storage::PropertyGroups";
+
+}  // namespace
+
+void PropertyGroups::load(const Storage& storage) {
+    for (auto& [name, group] : mGroups) {
+        const Value stored = storage.get(name);
+        if (stored.isNull()) {
+            save(storage, name);
+        } else if (auto value = group.format->read(stored)) {
+            group.value = std::move(value);
+        } else {
+            Log::l(CLASS_NAME, "A stored group has the wrong shape:", name);
+        }
+    }
+}
+
+void PropertyGroups::save(const Storage& storage, std::string_view name) const {
+    const Group& group = mGroups.at(std::string(name));
+    storage.save(name, group.value ? group.format->write(group.value.get()) : Value());
+}
+
+void PropertyGroups::saveAll(const Storage& storage) const {
+    for (const auto& [name, group] : mGroups) save(storage, name);
+}
+
+std::shared_ptr<void> PropertyGroups::find(std::string_view name, const Format& format) const {
+    const auto found = mGroups.find(name);
+    if (found == mGroups.end()) return nullptr;
+    if (found->second.format != &format) {
+        throw std::logic_error("The property group '" + found->first + "' is declared with two types");
+    }
+    return found->second.value;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/kelvane.h"
+#include "platform/runtime/local_storage.h"
+
+namespace kelvane {
+
+/// Keeps each value in a stored object of its own, named `uid` + name, under a property of the same name.
+class Storage {
+public:
+    /// The folder of the storages made from now on; empty for the run's data folder.
+    static std::string PATH;
+
+    std::string uid;
+
+    explicit Storage(std::string uid);
+
+    /// Writes to the device at once.
+    void save(std::string_view name, const Value& object) const;
+    /// Null for a value that is missing, damaged or falsy.
+    Value get(std::string_view name) const;
+    /// The same, but it tells a missing value from a damaged one.
+    StoredObject read(std::string_view name) const;
+    void clear(std::string_view name) const { save(name, nullptr); }
+
+private:
+    const LocalStorage& folder() const { return mOwnFolder ? *mOwnFolder : LocalStorage::current(); }
+
+    std::shared_ptr<LocalStorage> mOwnFolder;
+};
+
+}  // namespace kelvane

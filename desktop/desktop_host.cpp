@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "desktop/audio/mixer.h"
 #include "desktop/device_profile.h"
 #include "desktop/system_language.h"
 #include "desktop/window_input.h"
@@ -107,6 +108,7 @@ void run(const Options& options, const Application& application) {
     window.setIcon(decodeImage(readFile(assetPath("icon.png"))));
     const auto input = std::make_shared<WindowInput>(window);
     runtime.provide<TextEntry>(input);
+    Mixer::install();
     nativeStage().driverInfo = Renderer::driverInfo();
 
     application.start(options);

@@ -1,0 +1,132 @@
+#include "desktop/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "desktop/audio/sound_extension.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/trace.h"
+
+namespace desktop {
+
+using namespace platform;
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+/// About 12 ms, so that a click is heard with its touch.
+constexpr int BUFFER_SAMPLES = 512;
+constexpr int ANY_FREE_VOICE = -1;
+
+}  // namespace
+
+class Mixer::Device {
+public:
+    ~Device() {
+        if (isOpen) Mix_CloseAudio();
+        if (mStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// A sound server may take seconds to answer.
+    void open() {
+        mStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        isOpen = mStarted && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
+        if (isOpen) {
+            Mix_AllocateChannels(VOICE_COUNT);
+        } else {
+            error = SDL_GetError();
+        }
+    }
+
+    bool isOpen = false;
+    std::string error;
+
+private:
+    bool mStarted = false;
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() = default;
+
+void Mixer::install() {
+    const auto mixer = std::make_shared<Mixer>();
+    Runtime::current().provide<SoundPlayback>(mixer);
+    ExtensionContext::install(SOUND_EXTENSION,
+                              [mixer](std::string_view) { return std::make_shared<SoundExtension>(mixer); });
+}
+
+Sound Mixer::load(std::string_view file) {
+    if (!mDevice) openDevice();
+    auto clip =
+        std::find_if(mClips.begin(), mClips.end(), [&](const Clip& held) { return held.file == file; });
+    if (clip == mClips.end()) {
+        clip = mClips.insert(clip, {std::string(file), nullptr});
+        if (mReady) decode(*clip);
+    }
+    return static_cast<Sound>(clip - mClips.begin() + 1);
+}
+
+SoundChannel Mixer::play(Sound sound, int loops) {
+    if (sound == Sound::None) return SoundChannel::None;
+    const Clip& clip = mClips.at(static_cast<std::size_t>(sound) - 1);
+    if (!clip.samples) return SoundChannel::None;
+
+    const int voice = Mix_PlayChannel(ANY_FREE_VOICE, clip.samples.get(), std::max(loops, 1) - 1);
+    if (voice < 0) return SoundChannel::None;
+    Mix_Volume(voice, MIX_MAX_VOLUME);
+    return mVoices.at(static_cast<std::size_t>(voice)) = SoundChannel{++mPlayCount};
+}
+
+void Mixer::stop(SoundChannel channel) {
+    withVoice(channel, Mix_HaltChannel);
+}
+
+void Mixer::setPaused(SoundChannel channel, bool paused) {
+    withVoice(channel, paused ? Mix_Pause : Mix_Resume);
+}
+
+void Mixer::setVolume(SoundChannel channel, double volume) {
+    withVoice(channel, [&](int voice) { Mix_Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME)); });
+}
+
+bool Mixer::isPlaying(SoundChannel channel) const {
+    bool playing = false;
+    withVoice(channel, [&](int voice) { playing = Mix_Playing(voice) && !Mix_Paused(voice); });
+    return playing;
+}
+
+void Mixer::openDevice() {
+    mDevice = std::make_shared<Device>();
+    const auto opened = [this] {
+        mReady = mDevice->isOpen;
+        if (!mReady) return trace("[Sound] Playing without sound: " + mDevice->error);
+        for (Clip& clip : mClips) decode(clip);
+    };
+    eventLoop().runInBackground(
+        *this, [device = mDevice] { device->open(); }, opened);
+}
+
+void Mixer::decode(Clip& clip) const {
+    try {
+        if (Mix_Chunk* samples = Mix_LoadWAV(assetPath(clip.file).c_str())) {
+            clip.samples = {samples, Mix_FreeChunk};
+        } else {
+            trace("[Sound] Cannot read " + clip.file + ": " + SDL_GetError());
+        }
+    } catch (const FileError& error) {
+        trace(std::string("[Sound] ") + error.what());
+    }
+}
+
+void Mixer::withVoice(SoundChannel channel, const std::function<void(int)>& action) const {
+    const auto voice = std::find(mVoices.begin(), mVoices.end(), channel);
+    if (channel != SoundChannel::None && voice != mVoices.end())
+        action(static_cast<int>(voice - mVoices.begin()));
+}
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+#include "tests/platform/controls/controls_fixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+thread_local std::size_t sAllocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    ++sAllocations;
+    return std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace test {
+
+std::size_t ControlsTest::idleAllocations() {
+    const auto runFrames = [this] {
+        const std::size_t before = sAllocations;
+        for (int frame = 0; frame < 60; ++frame) {
+            stage.skip(16ms);
+            eventLoop().turn();
+            stage.paint();
+        }
+        return sAllocations - before;
+    };
+    EXPECT_GT(sAllocations, 0U) << "Allocations are not being counted";
+    runFrames();  // The painter's buffers and the glyph cache fill first.
+    return runFrames();
+}
+
+}  // namespace test

@@ -59,8 +59,6 @@ public:
     /// The lane of `bridge` that leads to its neighbour `cell`. A square bridge carries the row over the
     /// column; a hexagonal one carries the way of the solution's upper flow over all other ways.
     Lane laneTo(Cell bridge, Cell cell) const;
-    /// The cell from which the solution's upper flow enters the bridge.
-    Cell lastBridge(Cell bridge) const { return mCells[bridge].lastBridge; }
 
 private:
     struct Facts {
@@ -68,6 +66,7 @@ private:
         bool isBlocker = false;
         bool isBridge = false;
         std::array<int, 2> ends{NO_GROUP, NO_GROUP};
+        /// At a bridge, the cells before and after it on the solution's upper flow.
         Cell lastBridge = NO_CELL;
         Cell nextBridge = NO_CELL;
     };

@@ -100,10 +100,10 @@ bool StrokeRules::canEnter(Cell cell) const {
 int StrokeRules::flowReachedAt(Cell cell) const {
     const Cell branchPoint = mStroke->path.front();
     if (cell == branchPoint) return mCells.groupAt(cell);
-    const auto [first, second] = mCells.flowsAt(branchPoint);
-    if (!mCells.flowEndsAt(second, cell)) return mCells.flowEndsAt(first, cell) ? first : NO_GROUP;
-    // Two flows between the same two branch points are drawn one after the other.
-    return mCells.flowEndsAt(first, cell) && !isConnected(first) ? first : second;
+    for (const int group : mCells.flowsAt(branchPoint)) {
+        if (mCells.flowEndsAt(group, cell)) return group;
+    }
+    return NO_GROUP;
 }
 
 /// Where other strokes would cut or share, one out of a branch point may remove a whole path.

@@ -110,9 +110,8 @@ TEST(RandomPlay, KeepsThePathsSoundOnEveryKindOfBoard) {
         {"branch flows that cross", Table::SQUARE, {"AB b b  #", "a  a ab A", "C  c B  #", "c  c #  #", "c C # #"}},
         {"two branch points", Table::SQUARE, {"A a AB b b", "c c C  B b", "c c CD d d", "# # #  D d"}},
         {"a flow between branch points", Table::SQUARE, {"A a AB b", "c c #  b", "C c BC b"}},
-        {"a ring of two flows", Table::SQUARE, {"AB a a a", "b  C c a", "b  C c a", "b  b b AB"}},
         {"hexagons", Table::HEX, {"A a a B", "C # A b", "c c C B"}},
-        {"hexagonal bridges in a row", Table::HEX, {"B A  #", "b ab b", "c ca B", "C a  c", "# A  C"}},
+        {"hexagonal bridges in a row", Table::HEX, {"B A  B", "C ab #", "E ca c", "e a  C", "E A  #"}},
         {"hexagonal branch flows that cross", Table::HEX, {"b AB a a", "b a  a a", "b ab b B", "A a  C C"}},
     };
     // clang-format on

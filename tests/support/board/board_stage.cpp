@@ -1,0 +1,80 @@
+#include "tests/support/board/board_stage.h"
+
+#include <algorithm>
+
+#include "framework/assets/assets_manager.h"
+#include "framework/core/core_application.h"
+#include "framework/core/device_detection.h"
+#include "platform/display/bitmap_font.h"
+#include "tests/support/engine/table_picture.h"
+
+namespace test {
+
+using namespace ol;
+
+std::vector<Point> centersOf(const Board& board, const std::vector<Coord>& cells) {
+    std::vector<Point> centers;
+    for (const Coord cell : cells) centers.push_back(board.cellCenter(cell));
+    return centers;
+}
+
+void drawFlow(TestStage& stage, const Board& board, const Flow& flow) {
+    std::vector<Coord> cells;
+    for (const Block* block : flow.blocks()) cells.push_back(block->cell());
+    stage.drag(centersOf(board, cells));
+}
+
+void solve(TestStage& stage, const Board& board) {
+    const TablePtr table = board.table();
+    for (const Flow* flow : table->flows()) {
+        if (!flow->isBlocker) drawFlow(stage, board, *flow);
+    }
+}
+
+TablePtr largePuzzle(BoardType type) {
+    Picture picture{"M m m m m m m MN O o o o o O"};
+    for (char flow = 'a'; flow <= 'l'; ++flow) {
+        std::string row = "X x x x x x x nx x x x x x X";
+        std::ranges::replace(row, 'x', flow);
+        std::ranges::replace(row, 'X', static_cast<char>(std::toupper(flow)));
+        picture.push_back(row);
+    }
+    picture.push_back("# # # P p p P N Q q q q Q #");
+    return tableFromPicture(picture, type);
+}
+
+BoardStage::BoardStage(std::string_view profile) : TestStage(onDevice(profile)) {
+    const Rect viewport = nativeStage().viewport;
+    const ScreenMetrics screen{viewport.width, viewport.height};
+    CoreApplication::system = detectSystem(capabilities(), false);
+    const std::string_view deviceType = detectDeviceType(CoreApplication::system, capabilities(), screen);
+    CoreApplication::isTablet = isTabletType(deviceType);
+    CoreApplication::UI_Scale = CoreApplication::isTablet ? 2 : 1;
+
+    Sprite& root = startEngine(logicalStageFor(deviceType, screen).width);
+    loadPictures();
+    mBoard = root.add<Board>();
+}
+
+void BoardStage::loadPictures() {
+    const Resources files{{"GAME", "game-hd.atf"}, {"GAME-XML", "game-hd.xml"}, {"FONT", "game-hd.fnt"}};
+    const Owner loader;
+    bool ready = false;
+    AssetsManager::preload(loader, files,
+                           [&] { AssetsManager::prepareTexture(files[0], files, [&] { ready = true; }); });
+    if (!waitUntil([&] { return ready; })) throw std::runtime_error("The board's pictures did not load");
+
+    registerBitmapFont(std::string(BOARD_FONT),
+                       std::make_shared<BitmapFont>(AssetsManager::getTexture("game-hd", BOARD_ATLAS),
+                                                    *AssetsManager::getAsset<XmlElement>("FONT")));
+}
+
+void BoardStage::play(const TablePtr& table) {
+    const Stage& stage = *mBoard->stage();
+    const BoardPlacement place = placeBoard(table->geometry(), stage.stageWidth, 0, stage.stageHeight);
+    mBoard->moveTo(place.x, place.y);
+    mBoard->load(table, place.cellSize);
+    mBoard->start();
+}
+
+}  // namespace test

@@ -50,7 +50,8 @@ void Board::load(TablePtr table, double size) {
     mCursor->visible = false;
 
     const GridStyle style(mLayout);
-    for (const Block* block : mTable->map()) mGrid.push_back(mLayers.cells->add<Grid>(*block, style, mLayers));
+    for (const Block* block : mTable->map())
+        mGrid.push_back(mLayers.cells->add<Grid>(*block, style, mLayers));
 }
 
 void Board::unload() {

@@ -7,7 +7,8 @@
 
 namespace ol {
 
-/// The puzzle under the player's finger. It hands touches and hints to the `StrokeRules` and shows their state.
+/// The puzzle under the player's finger. It hands touches and hints to the `StrokeRules` and shows their
+/// state.
 ///
 /// Add it to the stage first; then, for each puzzle: `load`, `start`, and `end`. A replay is `reset` and
 /// `start`. `placeBoard` gives the cell size and the board's position.

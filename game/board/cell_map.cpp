@@ -38,7 +38,8 @@ bool CellMap::flowEndsAt(int group, Cell cell) const {
 
 bool CellMap::flowBranches(int group) const {
     return std::ranges::any_of(mSolution, [&](const Route& route) {
-        return route.group == group && (isBranchPoint(route.cells.front()) || isBranchPoint(route.cells.back()));
+        return route.group == group &&
+               (isBranchPoint(route.cells.front()) || isBranchPoint(route.cells.back()));
     });
 }
 
@@ -52,7 +53,7 @@ std::optional<int> CellMap::getDirection(Cell cell, Cell other) const {
 
 Lane CellMap::laneTo(Cell bridge, Cell cell) const {
     const bool over = isHex() ? cell == mCells[bridge].lastBridge || cell == mCells[bridge].nextBridge
-                             : mGeometry.cellAt(cell).y == mGeometry.cellAt(bridge).y;
+                              : mGeometry.cellAt(cell).y == mGeometry.cellAt(bridge).y;
     return over ? Lane::Over : Lane::Under;
 }
 

@@ -53,7 +53,8 @@ public:
     /// Whether the path joins two end points.
     bool isConnected(const Path& path) const;
 
-    /// The side of `cell` on which `other` lies, clockwise from the top; nothing when they are not neighbours.
+    /// The side of `cell` on which `other` lies, clockwise from the top; nothing when they are not
+    /// neighbours.
     std::optional<int> getDirection(Cell cell, Cell other) const;
 
     /// The lane of `bridge` that leads to its neighbour `cell`. A square bridge carries the row over the

@@ -5,6 +5,7 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/core/core_application.h"
 #include "game/board/flow_colors.h"
+#include "platform/display/texture_atlas.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween.h"
 
@@ -39,11 +40,13 @@ TexturePtr picture(std::string_view name) {
 }
 
 std::vector<TexturePtr> sequence(std::string_view prefix) {
-    return AssetsManager::getTextures(prefix, BOARD_ATLAS);
+    return AssetsManager::getTextureAtlas(BOARD_ATLAS)->getTextures(prefix);
 }
 
 std::size_t outlineFrame(const Geometry& geometry, Coord cell) {
-    const auto third = [](int position, int count) { return position == 0 ? 0 : position < count - 1 ? 1 : 2; };
+    const auto third = [](int position, int count) {
+        return position == 0 ? 0 : position < count - 1 ? 1 : 2;
+    };
     const OutlineFrames& hexFrames = cell.x % 2 == 0 ? EVEN_COLUMN_OUTLINES : ODD_COLUMN_OUTLINES;
     const OutlineFrames& frames = geometry.isHex() ? hexFrames : SQUARE_OUTLINES;
     return frames[third(cell.y, geometry.height)][third(cell.x, geometry.width)];
@@ -130,11 +133,15 @@ void Grid::addEndPoint(const Block& block, const Rect& box, const GridLayers& la
     if (block.isBranch && block.connect) {
         const auto ring = addPicture(*container, picture("grid-branch"), box.center(), dotSize);
         ring->color = FlowColors::colorOf(block.connect->group);
-        tween(*ring, RING_TURN_SECONDS).to(&Image::rotation, 2 * PI).ease(ease::linear).repeat(Tween::FOREVER);
+        tween(*ring, RING_TURN_SECONDS)
+            .to(&Image::rotation, 2 * PI)
+            .ease(ease::linear)
+            .repeat(Tween::FOREVER);
         label += "|" + labelOf(*block.connect);
     }
 
-    text = layers.labels->add<TextField>(size, size, label, std::string(BOARD_FONT), size * LABEL_SIZE, WHITE);
+    text =
+        layers.labels->add<TextField>(size, size, label, std::string(BOARD_FONT), size * LABEL_SIZE, WHITE);
     text->moveTo(box.x, box.y);
 }
 

@@ -140,7 +140,8 @@ std::size_t StrokeRules::cellsBeforeCrossing(const Path& path) const {
         const auto met = std::ranges::find(stroke, cell);
         if (met == stroke.end() || mCells.isBranchPoint(cell)) continue;
         // Paths begin on end points, so both have a cell before a bridge.
-        if (mCells.isBridge(cell) && mCells.laneTo(cell, path[i - 1]) != mCells.laneTo(cell, met[-1])) continue;
+        if (mCells.isBridge(cell) && mCells.laneTo(cell, path[i - 1]) != mCells.laneTo(cell, met[-1]))
+            continue;
         return i;
     }
     return path.size();
@@ -238,8 +239,8 @@ int StrokeRules::totalFill() const {
 }
 
 int StrokeRules::flowCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(mFlows, [this](const auto& entry) { return mCells.isConnected(entry.second); }));
+    return static_cast<int>(std::ranges::count_if(
+        mFlows, [this](const auto& entry) { return mCells.isConnected(entry.second); }));
 }
 
 int StrokeRules::fillCount() const {

@@ -5,6 +5,7 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/utils/log.h"
 #include "framework/utils/string_util.h"
+#include "platform/data/utf8.h"
 #include "platform/display/gpu_engine.h"
 #include "platform/display/native_stage.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr std::string_view CLASS_NAME = "kelvane.app::GpuApplication";
 constexpr double SOFTWARE_FRAME_RATE = 30;
-
-bool isSoftwareDriver(std::string description) {
-    for (char& letter : description)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return contains(description, "software");
-}
 
 bool isStartUpAtlas(const Resource& file) {
     return file.isCompressedTexture() && file.preload;
@@ -164,7 +159,7 @@ void GpuApplication::handleKeyDown(const KeyPress& press) {
 void GpuApplication::handleContextInit() {
     applyLogicalSize();
     NativeStage& screen = nativeStage();
-    if (isSoftwareDriver(screen.driverInfo)) screen.frameRate = SOFTWARE_FRAME_RATE;
+    if (kelvane::contains(toLowerCase(screen.driverInfo), "software")) screen.frameRate = SOFTWARE_FRAME_RATE;
 
     const Rect& viewport = mEngine->stage().viewport;
     Log::l(CLASS_NAME, "stage:", mLogicalStage.width, mLogicalStage.height, "viewport:", viewport.width,

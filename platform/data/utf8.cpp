@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <clocale>
+#include <cwctype>
 #include <optional>
 
 namespace platform {
@@ -60,6 +62,14 @@ std::string encodeUtf8(std::u32string_view text) {
         }
     }
     return bytes;
+}
+
+std::string toLowerCase(std::string_view text) {
+    static const locale_t sUnicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::u32string letters = decodeUtf8(text);
+    for (char32_t& letter : letters)
+        letter = sUnicode ? ::towlower_l(letter, sUnicode) : std::towlower(letter);
+    return encodeUtf8(letters);
 }
 
 }  // namespace platform

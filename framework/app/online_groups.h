@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/storage/property_groups.h"
+#include "framework/vo/friend.h"
+#include "framework/vo/offline_ledger.h"
+#include "framework/vo/replies.h"
+
+/// The property groups of the online levels.
+namespace kelvane {
+
+inline constexpr PropertyGroup<VO_Player> PLAYER_GROUP{"player"};
+inline constexpr PropertyGroup<VO_Account> ACCOUNT_GROUP{"account"};
+inline constexpr PropertyGroup<OfflineLedger> OFFLINE_GROUP{"offline"};
+
+/// These have no default, so each holds nothing until it is written in this run.
+inline constexpr PropertyGroup<FriendList> FRIENDS_GROUP{"friends"};
+inline constexpr PropertyGroup<FacebookIndex> FACEBOOK_INDEX_GROUP{"facebook_index"};
+inline constexpr PropertyGroup<MatchListReply> MATCHES_GROUP{"matches"};
+
+/// Keys of the default group.
+inline constexpr const char* DEVICE_TOKEN_KEY = "device_token";
+inline constexpr const char* FACEBOOK_PROFILE_KEY = "facebook_profile";
+
+}  // namespace kelvane

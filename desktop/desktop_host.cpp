@@ -9,6 +9,7 @@
 
 #include "desktop/audio/mixer.h"
 #include "desktop/device_profile.h"
+#include "desktop/services/local_social_network.h"
 #include "desktop/system_language.h"
 #include "desktop/window_input.h"
 #include "platform/display/native_stage.h"
@@ -109,6 +110,7 @@ void run(const Options& options, const Application& application) {
     const auto input = std::make_shared<WindowInput>(window);
     runtime.provide<TextEntry>(input);
     Mixer::install();
+    runtime.provide<SocialNetwork>(std::make_shared<LocalSocialNetwork>(options.dataFolder));
     nativeStage().driverInfo = Renderer::driverInfo();
 
     application.start(options);

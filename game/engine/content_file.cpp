@@ -33,8 +33,10 @@ ContentFile readContentFile(ByteView stored) {
 }
 
 Bytes writeContentFile(const ContentFile& content) {
-    return deflate(encodeAmf3(
-        Value::object({{"index", toValue(content.index)}, {"pack", Value::object(content.pack)}})));
+    const Value file =
+        Value::object({{"index", toValue(content.index)}, {"pack", Value::object(content.pack)}});
+    // The puzzles have nearly all their cell records in common, and reading each only once is far quicker.
+    return deflate(encodeAmf3(file, EqualObjects::Referenced));
 }
 
 }  // namespace ol

@@ -41,6 +41,12 @@ std::size_t inlineHeader(std::size_t length) {
     return length << 1 | INLINE;
 }
 
+bool isFlat(const Value& object) {
+    return std::ranges::none_of(object.members(), [](const auto& member) {
+        return member.second.isArray() || member.second.isObject();
+    });
+}
+
 bool haveSameTraits(const Value& one, const Value& other) {
     if (one.className() != other.className()) return false;
     return one.className().empty() ||
@@ -50,9 +56,9 @@ bool haveSameTraits(const Value& one, const Value& other) {
 
 }  // namespace
 
-Bytes encodeAmf3(const Value& value) {
+Bytes encodeAmf3(const Value& value, EqualObjects equalObjects) {
     ByteWriter output;
-    Amf3Writer(output).write(value);
+    Amf3Writer(output, equalObjects).write(value);
     return output.take();
 }
 
@@ -192,11 +198,13 @@ void Amf3Writer::writeValue(const Value& value) {
             break;
         case Value::Kind::Bytes:
             mOutput.writeU8(BYTE_ARRAY);
+            ++mReferableCount;
             writeU29(inlineHeader(value.bytes().size()));
             mOutput.writeBytes(value.bytes());
             break;
         case Value::Kind::Array:
             mOutput.writeU8(ARRAY);
+            ++mReferableCount;
             writeU29(inlineHeader(value.items().size()));
             writeString({});
             for (const Value& item : value.items()) writeValue(item);
@@ -238,6 +246,11 @@ void Amf3Writer::writeString(std::string_view text) {
 
 void Amf3Writer::writeObject(const Value& object) {
     mOutput.writeU8(OBJECT);
+    if (mEqualObjects == EqualObjects::Referenced && isFlat(object)) {
+        const auto [entry, added] = mFlatObjects.emplace(asText(encodeAmf3(object)), mReferableCount);
+        if (!added) return writeU29(entry->second << 1);
+    }
+    ++mReferableCount;
     writeTraits(object);
     if (!object.className().empty()) {
         for (const auto& [name, member] : object.members()) writeValue(member);

@@ -8,7 +8,11 @@
 
 namespace platform {
 
-Bytes encodeAmf3(const Value& value);
+/// What becomes of an object that holds no array or object and equals one written earlier. As a reference it
+/// costs next to nothing to read, but a reader whose objects can change then has one where there were two.
+enum class EqualObjects { Repeated, Referenced };
+
+Bytes encodeAmf3(const Value& value, EqualObjects equalObjects = EqualObjects::Repeated);
 /// The one value that `bytes` hold. Throws a `DataError` for anything else.
 Value decodeAmf3(ByteView bytes);
 
@@ -49,7 +53,8 @@ private:
 /// a typed object as a sealed one. Throws a `DataError` for what is too long for the format.
 class Amf3Writer {
 public:
-    explicit Amf3Writer(ByteWriter& output) : mOutput(output) {}
+    explicit Amf3Writer(ByteWriter& output, EqualObjects equalObjects = EqualObjects::Repeated)
+        : mOutput(output), mEqualObjects(equalObjects) {}
 
     void write(const Value& value);
 
@@ -62,6 +67,11 @@ private:
     void writeTraits(const Value& object);
 
     ByteWriter& mOutput;
+    EqualObjects mEqualObjects;
+    /// The arrays, byte arrays and objects written so far.
+    std::size_t mReferableCount = 0;
+    /// The positions among those of the objects that may be referred to, by their own encodings.
+    std::unordered_map<std::string, std::size_t> mFlatObjects;
     /// Keeps the texts in memory that `mStrings` looks at.
     std::vector<Value> mWritten;
     std::unordered_map<std::string_view, std::size_t> mStrings;

@@ -59,6 +59,16 @@ TEST(Amf3, KeepsObjectsOfOneClassWithDifferentMembersApart) {
     EXPECT_EQ(decodeAmf3(encodeAmf3(pets)), pets);
 }
 
+TEST(Amf3, RefersToAnEqualObjectWhenAskedTo) {
+    const Value pets =
+        Value::array({Bytes{7}, pet("Rex"), Value::array({pet("Tom"), pet("Rex"), pet("Tom")})});
+    const Bytes bytes = encodeAmf3(pets, EqualObjects::Referenced);
+    EXPECT_EQ(
+        bytes,
+        hex("09 07 01 0c 03 07 0a 13 07 'Pet' 09 'name' 06 07 'Rex' 09 07 01 0a 01 06 07 'Tom' 0a 04 0a 08"));
+    EXPECT_EQ(decodeAmf3(bytes), pets);
+}
+
 TEST(Amf3, ReadsFormsThatOnlyOthersWrite) {
     const Case cases[] = {
         {"00", nullptr},

@@ -12,7 +12,8 @@ constexpr double SLACK = 24;
 
 Button::Button(TexturePtr face, std::string text)
     : mFace(add<Image>(std::move(face))),
-      mLabel(add<TextField>(mFace->width(), mFace->height(), std::move(text))) {
+      mLabel(add<TextField>(mFace->width(), mFace->height(), std::move(text))),
+      mTextBounds(mFace->bounds()) {
     listen(*this, TOUCH, [this](const Touch& touch) { handleTouch(touch); });
     listen(*this, REMOVED_FROM_STAGE, [this] {
         mFinger.reset();
@@ -29,8 +30,15 @@ void Button::setFace(TexturePtr face) {
 }
 
 void Button::setTextBounds(const Rect& area) {
-    mLabel->moveTo(area.x, area.y);
-    mLabel->setSize(area.width, area.height);
+    mTextBounds = area;
+    mLabel->moveTo(area.x + mPaddingLeft, area.y);
+    mLabel->setSize(area.width - mPaddingLeft - mPaddingRight, area.height);
+}
+
+void Button::setTextPadding(double left, double right) {
+    mPaddingLeft = left;
+    mPaddingRight = right;
+    setTextBounds(mTextBounds);
 }
 
 void Button::setSize(double newWidth, double newHeight) {

@@ -31,8 +31,10 @@ public:
     const std::string& text() const { return mLabel->text(); }
     void setText(std::string text) { mLabel->setText(std::move(text)); }
     /// Where the label lies; the whole face until it is set.
-    Rect textBounds() const { return mLabel->bounds(); }
+    Rect textBounds() const { return mTextBounds; }
     void setTextBounds(const Rect& area);
+    /// The room that the letters leave free at the two sides of those bounds.
+    void setTextPadding(double left, double right);
 
     /// Stretches the face and gives the label the whole of it; the letters keep their size.
     void setSize(double newWidth, double newHeight) override;
@@ -45,6 +47,9 @@ private:
 
     std::shared_ptr<Image> mFace;
     std::shared_ptr<TextField> mLabel;
+    Rect mTextBounds;
+    double mPaddingLeft = 0;
+    double mPaddingRight = 0;
     /// The finger that came down on the button, and whether it is still near enough to press it.
     std::optional<int> mFinger;
     bool mDown = false;

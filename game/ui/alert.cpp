@@ -1,0 +1,62 @@
+#include "game/ui/alert.h"
+
+#include "game/ui/themed_controls.h"
+#include "platform/display/gpu_engine.h"
+#include "platform/display/native_stage.h"
+#include "platform/runtime/runtime.h"
+
+namespace ol {
+
+namespace {
+
+constexpr Color BACKDROP_COLOR = 0x999999;
+constexpr double SHARE_OF_STAGE_WIDTH = 0.85;
+
+std::shared_ptr<Alert>& instance() {
+    return perRun<std::shared_ptr<Alert>>();
+}
+
+}  // namespace
+
+void Alert::open(std::string title, std::string message, std::string button, Callback callback) {
+    const GpuEngine* engine = GpuEngine::current();
+    const auto root = engine ? std::dynamic_pointer_cast<Sprite>(engine->root()) : nullptr;
+    if (!root) return;
+
+    std::shared_ptr<Alert>& box = instance();
+    if (!box || !box->alive()) box.reset(new Alert);
+    root->addChild(box);
+    box->mTitle->setText(std::move(title));
+    box->mMsg->setText(std::move(message));
+    box->mButton_1->setText(std::move(button));
+    box->mCallback = std::move(callback);
+    nativeStage().setFocus(nullptr);  // Nothing can be typed into the screen beneath.
+}
+
+void Alert::close(bool dispose) {
+    const std::shared_ptr<Alert> box = dispose ? std::exchange(instance(), nullptr) : instance();
+    if (!box) return;
+    box->removeFromParent(dispose);
+    // A copy, since the callback may open the kept box with another one.
+    if (const Callback callback = box->mCallback) callback();
+}
+
+void Alert::createChildren() {
+    const double margin = points(10);
+    const double panelWidth = SHARE_OF_STAGE_WIDTH * stageWidth();
+
+    setBackgroundColor(BACKDROP_COLOR);
+    mBackground = addPanel(*this);
+    mTitle = addLabel(*this, panelWidth - 2 * margin, points(40), "", 20);
+    mMsg = addLabel(*this, panelWidth - 2 * margin, points(100), "", 15);
+    mButton_1 = add<CustomButton>();
+    listen(*mButton_1, TRIGGERED, [this] { handlButtonTriggle(); });
+
+    mBackground->setSize(panelWidth, mTitle->height() + mMsg->height() + mButton_1->height() + 4 * margin);
+    mBackground->centerAt(stageWidth() / 2, stageHeight() / 2);
+    mTitle->moveTo(mBackground->x + margin, mBackground->y + margin);
+    mMsg->moveTo(mTitle->x, mTitle->bottom() + margin);
+    mButton_1->moveTo((stageWidth() - mButton_1->width()) / 2, mMsg->bottom() + margin);
+}
+
+}  // namespace ol

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/gpu/scene.h"
+#include "game/ui/custom_button.h"
+
+namespace ol {
+
+/// The game's one message box, which covers every scene until its button is pressed.
+class Alert : public Scene {
+public:
+    /// Does nothing before the engine has its root. A box that is open takes the new texts, and its earlier
+    /// callback is never called. Bind `callback` with `whileAlive`: the box may outlast its opener.
+    static void open(std::string title = "Title", std::string message = "Message here",
+                     std::string button = "OK", Callback callback = {});
+    /// Takes the box away, if there is one, and then calls its callback.
+    static void close(bool dispose = true);
+
+protected:
+    void createChildren() override;
+    void handlButtonTriggle() { close(); }
+
+private:
+    Alert() = default;
+
+    std::shared_ptr<Image> mBackground;
+    std::shared_ptr<TextField> mTitle;
+    std::shared_ptr<TextField> mMsg;
+    std::shared_ptr<CustomButton> mButton_1;
+    Callback mCallback;
+};
+
+}  // namespace ol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/theme.h"
+#include "platform/controls/check.h"
+#include "platform/controls/list_header.h"
+#include "platform/controls/page_indicator.h"
+#include "platform/controls/text_input.h"
+
+namespace ol {
+
+/// The white card behind a dialog.
+std::shared_ptr<NineSliceImage> addPanel(Sprite& parent);
+std::shared_ptr<Check> addCheck(Sprite& parent);
+std::shared_ptr<PageIndicator> addPageIndicator(Sprite& parent, int pageCount);
+/// 300 by 50 points.
+std::shared_ptr<TextInput> addTextInput(Sprite& parent);
+
+ListHeader::Style listHeaderStyle();
+
+}  // namespace ol

@@ -5,6 +5,7 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/extensions/sound_manager.h"
 #include "game/board/flow_colors.h"
+#include "game/config/asset_names.h"
 #include "platform/runtime/runtime.h"
 
 namespace ol {
@@ -30,7 +31,7 @@ void Board::init() {
     mLayers.labels->blendMode = BlendMode::Add;
     listen(*mLayers.cells, TOUCH, [this](const Touch& touch) { handleTouchEvent(touch); });
 
-    mCursor = add<Image>(AssetsManager::getTexture("grid-cursor", BOARD_ATLAS));
+    mCursor = add<Image>(AssetsManager::getTexture("grid-cursor", GAME_ATLAS));
     mCursor->color = CURSOR_COLOR;
     mCursor->alpha = CURSOR_ALPHA;
     mCursor->centerPivot();

@@ -5,6 +5,7 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/core/core_application.h"
 #include "game/board/flow_colors.h"
+#include "game/config/asset_names.h"
 #include "platform/display/texture_atlas.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween.h"
@@ -36,11 +37,11 @@ constexpr OutlineFrames ODD_COLUMN_OUTLINES = {{14, 18, 20}, {13, 9, 11}, {17, 1
 constexpr std::array HEX_BRIDGES{"grid-bridge-hex-1", "grid-bridge-hex-3", "grid-bridge-hex-2"};
 
 TexturePtr picture(std::string_view name) {
-    return AssetsManager::getTexture(name, BOARD_ATLAS);
+    return AssetsManager::getTexture(name, GAME_ATLAS);
 }
 
 std::vector<TexturePtr> sequence(std::string_view prefix) {
-    return AssetsManager::getTextureAtlas(BOARD_ATLAS)->getTextures(prefix);
+    return AssetsManager::getTextureAtlas(GAME_ATLAS)->getTextures(prefix);
 }
 
 std::size_t outlineFrame(const Geometry& geometry, Coord cell) {
@@ -140,8 +141,7 @@ void Grid::addEndPoint(const Block& block, const Rect& box, const GridLayers& la
         label += "|" + labelOf(*block.connect);
     }
 
-    text =
-        layers.labels->add<TextField>(size, size, label, std::string(BOARD_FONT), size * LABEL_SIZE, WHITE);
+    text = layers.labels->add<TextField>(size, size, label, FONT_GAME, size * LABEL_SIZE, WHITE);
     text->moveTo(box.x, box.y);
 }
 

@@ -8,10 +8,6 @@
 
 namespace ol {
 
-/// The atlas of the board's pictures and the bitmap font of its labels. The play scene provides both.
-inline constexpr std::string_view BOARD_ATLAS = "GAME";
-inline constexpr std::string_view BOARD_FONT = "font-game";
-
 /// The layers that the pieces of all cells lie in, from the bottom up. Keeping like with like lets a whole
 /// board be drawn in a few batches, and keeps a pipe that overhangs its cell under its neighbour's bridge.
 struct GridLayers {

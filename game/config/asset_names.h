@@ -12,7 +12,8 @@ inline constexpr const char* FONT_NUMBER = "font-number";
 inline constexpr const char* FONT_A = "font-A";
 inline constexpr const char* FONT_B = "font-B";
 
-/// The description of the board's font, which the play scenes register with their atlas.
+/// The board's font, which the play scenes register with their atlas, and its description.
+inline constexpr const char* FONT_GAME = "font-game";
 inline constexpr const char* GAME_FONT_XML = "GAME-FONT-XML";
 
 }  // namespace ol

@@ -3,7 +3,9 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/extensions/sound_manager.h"
 #include "game/board/flow_colors.h"
+#include "game/config/asset_names.h"
 #include "platform/services/sound_playback.h"
+#include "tests/support/allocations/idle_allocations.h"
 #include "tests/support/board/board_stage.h"
 #include "tests/support/engine/table_picture.h"
 
@@ -144,11 +146,11 @@ TEST(BoardPicture, HexagonalBridgesLieAlongTheUpperFlow) {
     };
     for (const auto& [picture, name] : cases) {
         stage.play(tableFromPicture(picture, Table::HEX));
-        EXPECT_EQ(stage.board().grid({1, 1}).bridge->texture(), AssetsManager::getTexture(name, BOARD_ATLAS));
+        EXPECT_EQ(stage.board().grid({1, 1}).bridge->texture(), AssetsManager::getTexture(name, GAME_ATLAS));
     }
 }
 
-TEST(BoardPicture, AFullBoardTakesFewDrawCallsAndNoIdleQuads) {
+TEST(BoardPicture, AFullBoardIsCheapToDraw) {
     for (const char* device : {"android-tablet", "ipad"}) {
         for (const BoardType type : {Table::SQUARE, Table::HEX}) {
             BoardStage stage(device);
@@ -167,6 +169,7 @@ TEST(BoardPicture, AFullBoardTakesFewDrawCallsAndNoIdleQuads) {
             board.setTextVisible(true);
             stage.press(board.cellCenter({5, 5}));
             EXPECT_LE(stage.paint().batches().size(), 12u);
+            EXPECT_EQ(idleAllocations(stage), 0u);
         }
     }
 }

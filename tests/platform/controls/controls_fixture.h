@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/stage/test_stage.h"
+#include "tests/support/allocations/idle_allocations.h"
 
 namespace test {
 
@@ -14,9 +14,6 @@ protected:
         root.listen(source, type, [counter] { ++*counter; });
         return *counter;
     }
-
-    /// Over a second of frames that nobody touches.
-    std::size_t idleAllocations();
 
     TestStage stage;
     Sprite& root = stage.startEngine();

@@ -105,7 +105,7 @@ TEST_F(ListTest, AThrowCoastsOnThroughAHandfulOfRowObjects) {
 
     stage.tap(Point{100, 100});
     EXPECT_THAT(pressed, ElementsAre(static_cast<int>((list->scrollPosition() + 100) / ROW_PITCH)));
-    EXPECT_EQ(idleAllocations(), 0U);
+    EXPECT_EQ(idleAllocations(stage), 0U);
 }
 
 TEST_F(ListTest, ATapCatchesAMovingListAndPressesNothing) {

@@ -40,7 +40,7 @@ TEST_F(TextInputTest, KeysEditWholeCharactersAtTheCaret) {
     EXPECT_THAT(stage.texts(), ElementsAre("abcd"));
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(enters, 1);
-    EXPECT_EQ(idleAllocations(), 0U);
+    EXPECT_EQ(idleAllocations(stage), 0U);
 }
 
 TEST_F(TextInputTest, ATapPlacesTheCaretAndALongTextSlidesToKeepItInView) {

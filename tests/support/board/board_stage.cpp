@@ -5,6 +5,7 @@
 #include "framework/assets/assets_manager.h"
 #include "framework/core/core_application.h"
 #include "framework/core/device_detection.h"
+#include "game/config/asset_names.h"
 #include "platform/display/bitmap_font.h"
 #include "tests/support/engine/table_picture.h"
 
@@ -57,16 +58,17 @@ BoardStage::BoardStage(std::string_view profile) : TestStage(onDevice(profile)) 
 }
 
 void BoardStage::loadPictures() {
-    const Resources files{{"GAME", "game-hd.atf"}, {"GAME-XML", "game-hd.xml"}, {"FONT", "game-hd.fnt"}};
+    const Resources files{
+        {GAME_ATLAS, "game-hd.atf"}, {"GAME-XML", "game-hd.xml"}, {GAME_FONT_XML, "game-hd.fnt"}};
     const Owner loader;
     bool ready = false;
     AssetsManager::preload(loader, files,
                            [&] { AssetsManager::prepareTexture(files[0], files, [&] { ready = true; }); });
     if (!waitUntil([&] { return ready; })) throw std::runtime_error("The board's pictures did not load");
 
-    registerBitmapFont(std::string(BOARD_FONT),
-                       std::make_shared<BitmapFont>(AssetsManager::getTexture("game-hd", BOARD_ATLAS),
-                                                    *AssetsManager::getAsset<XmlElement>("FONT")));
+    registerBitmapFont(FONT_GAME,
+                       std::make_shared<BitmapFont>(AssetsManager::getTexture("game-hd", GAME_ATLAS),
+                                                    *AssetsManager::getAsset<XmlElement>(GAME_FONT_XML)));
 }
 
 void BoardStage::play(const TablePtr& table) {

@@ -1,4 +1,6 @@
-#include "tests/platform/controls/controls_fixture.h"
+#include "tests/support/allocations/idle_allocations.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -28,8 +30,8 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace test {
 
-std::size_t ControlsTest::idleAllocations() {
-    const auto runFrames = [this] {
+std::size_t idleAllocations(TestStage& stage) {
+    const auto runFrames = [&] {
         const std::size_t before = sAllocations;
         for (int frame = 0; frame < 60; ++frame) {
             stage.skip(16ms);

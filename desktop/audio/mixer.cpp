@@ -40,6 +40,7 @@ public:
         } else {
             error = SDL_GetError();
         }
+        SDL_TLSCleanup();  // SDL frees what it keeps for a thread only when the thread is its own.
     }
 
     bool isOpen = false;

@@ -1,0 +1,132 @@
+#include "framework/storage/storage.h"
+#include "platform/runtime/files.h"
+#include "tests/support/application/small_application.h"
+
+namespace test {
+namespace {
+
+struct Hero {
+    static constexpr std::string_view ALIAS = "Hero";
+    std::string name;
+
+    static void fields(auto& self, auto&& field) { field("name", self.name); }
+};
+
+using Counts = std::map<std::string, int>;
+using App = CoreApplication;
+
+constexpr PropertyGroup<Hero> HERO{"hero"};
+constexpr PropertyGroup<Counts> ITEMS{"items"};
+constexpr PropertyGroup<Counts> WITHOUT_DEFAULT{"extra"};
+
+struct PropertyStore : ApplicationTest {
+    void restart(bool debug = false) {
+        reboot();
+        App::debug = debug;
+        launch([](SmallApplication& small) {
+            small.defaultData.set(HERO, nullptr);
+            small.defaultData.set(ITEMS, Counts{{"hints", 5}});
+        });
+    }
+
+    void play() {
+        restart();
+        App::setProperties(HERO, Hero{"Ada"});
+        App::setProperty("hints", 2, ITEMS);
+    }
+
+    static Value stored(const std::string& group) {
+        return LocalStorage::current().read("APPLICATION_STORAGE" + group).value[group];
+    }
+
+    static void damage(const std::string& group) {
+        replaceFile(LocalStorage::current().pathOf("APPLICATION_STORAGE" + group), asBytes("junk"));
+    }
+
+    static int hints() { return *App::getProperty("hints", ITEMS); }
+};
+
+TEST_F(PropertyStore, TheFirstRunStoresTheVersionAndTheDefaults) {
+    restart();
+    EXPECT_EQ(stored("version"), Value(100));
+    EXPECT_EQ(stored("items"), Value::object({{"hints", 5}}));
+    EXPECT_EQ(stored("language"), Value("en"));
+    EXPECT_FALSE(App::getProperties(HERO));
+    EXPECT_FALSE(App::getProperty("device_token"));
+}
+
+TEST_F(PropertyStore, OnlyGroupsWithADefaultComeBack) {
+    play();
+    App::setProperty("device_token", "abc");
+    App::setProperties(LANGUAGE_GROUP, "fr");
+    App::setProperty("one", 1, WITHOUT_DEFAULT);
+    Storage("APPLICATION_STORAGE").save("version", 7);
+
+    restart();
+    EXPECT_EQ(App::getProperties(HERO)->name, "Ada");
+    EXPECT_EQ(hints(), 2);
+    EXPECT_EQ(*App::getProperty("device_token"), Value("abc"));
+    EXPECT_EQ(App::language, "fr");
+    EXPECT_FALSE(App::getProperties(WITHOUT_DEFAULT));
+    EXPECT_EQ(stored("extra"), Value::object({{"one", 1}}));
+    EXPECT_EQ(stored("version"), Value(7));
+}
+
+TEST_F(PropertyStore, AChangeToTheLiveValueIsStoredWithTheNextWrite) {
+    play();
+    *App::getProperty("hints", ITEMS) = 9;
+    EXPECT_EQ(hints(), 9);
+    EXPECT_EQ(stored("items")["hints"], Value(2));
+    App::setProperty("keys", 1, ITEMS);
+    EXPECT_EQ(stored("items"), Value::object({{"hints", 9}, {"keys", 1}}));
+}
+
+TEST_F(PropertyStore, AnEmptiedGroupComesBackAsItsDefault) {
+    play();
+    App::setProperties(ITEMS, nullptr);
+    App::setProperties(LANGUAGE_GROUP, "");
+    EXPECT_FALSE(App::getProperty("hints", ITEMS));
+    EXPECT_FALSE(App::getProperties(LANGUAGE_GROUP));
+
+    restart();
+    EXPECT_EQ(hints(), 5);
+    EXPECT_EQ(stored("language"), Value("en"));
+}
+
+TEST_F(PropertyStore, DebugModeStartsAfresh) {
+    play();
+    restart(true);
+    EXPECT_EQ(hints(), 5);
+    EXPECT_EQ(stored("hero"), Value());
+}
+
+TEST_F(PropertyStore, ADamagedVersionIsNoFirstRun) {
+    const Callback faults[] = {[] { damage("version"); },
+                               [] { Storage("APPLICATION_STORAGE").save("version", "no number"); },
+                               [] { LocalStorage::current().write("APPLICATION_STORAGEversion", 100); }};
+    play();
+    for (const Callback& fault : faults) {
+        fault();
+        restart();
+        restart();
+        EXPECT_EQ(hints(), 2);
+        EXPECT_EQ(stored("version"), Value(100));
+    }
+}
+
+TEST_F(PropertyStore, ABadGroupReadsAsItsDefaultAndSparesTheOthers) {
+    play();
+    damage("items");
+    restart();
+    EXPECT_EQ(hints(), 5);
+    EXPECT_EQ(App::getProperties(HERO)->name, "Ada");
+
+    Storage("APPLICATION_STORAGE").save("items", "a text");
+    Storage("APPLICATION_STORAGE").save("hero", Value::object({{"name", "Ada"}}, "Villain"));
+    restart();
+    EXPECT_EQ(hints(), 5);
+    EXPECT_FALSE(App::getProperties(HERO));
+}
+
+}  // namespace
+}  // namespace test

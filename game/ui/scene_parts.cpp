@@ -1,0 +1,48 @@
+#include "game/ui/scene_parts.h"
+
+#include "game/config/config.h"
+#include "game/config/language.h"
+#include "game/ui/theme.h"
+#include "platform/display/stage.h"
+
+namespace ol {
+namespace {
+
+constexpr double CORNER_BUTTON_SIZE = 40;
+constexpr double TITLE_SIZE = 22;
+/// In stage units on every device.
+constexpr double ROW_GAP = 2;
+
+}  // namespace
+
+std::shared_ptr<CustomButton> addBackButton(Sprite& parent) {
+    auto button = parent.add<CustomButton>("", "back");
+    button->moveTo(points(SCREEN_EDGE), points(SCREEN_EDGE));
+    return button;
+}
+
+std::shared_ptr<TextField> addSceneTitle(Sprite& parent, std::string text) {
+    const double left = points(CORNER_BUTTON_SIZE + 2 * SCREEN_EDGE);
+    auto title = addLabel(parent, parent.stage()->stageWidth - 2 * left, points(CORNER_BUTTON_SIZE),
+                          std::move(text), TITLE_SIZE);
+    title->moveTo(left, points(SCREEN_EDGE));
+    return title;
+}
+
+void placeList(ListBase& list, double top, double bottom) {
+    list.setGap(ROW_GAP);
+    list.setSize(Config::CELL_WIDTH, bottom - top);
+    centerAcross(list, top);
+}
+
+void centerAcross(DisplayObject& object, double top) {
+    object.moveTo((object.stage()->stageWidth - object.width()) / 2, top);
+}
+
+std::shared_ptr<CustomButton> addFacebookLoginButton(Sprite& parent) {
+    auto button = parent.add<CustomButton>(Language::LOGIN_FACEBOOK_LOGIN_BUTTON, "default", "facebook-icon");
+    button->setTitleText(Language::LOGIN_FACEBOOK_BUTTON);
+    return button;
+}
+
+}  // namespace ol

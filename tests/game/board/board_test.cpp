@@ -150,6 +150,57 @@ TEST(BoardPicture, HexagonalBridgesLieAlongTheUpperFlow) {
     }
 }
 
+bool showsColor(const Bitmap& frame, Point pixel, Color color) {
+    const std::uint8_t* channels = frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    const auto near = [&](int i) {
+        return std::abs(channels[i] - static_cast<int>(color >> (16 - 8 * i) & 0xFF)) < 16;
+    };
+    return near(0) && near(1) && near(2);
+}
+
+/// Draws the first flow, and follows its colour from the centre of each cell toward each side.
+void expectCleanPipes(BoardStage& stage, const TablePtr& table, double size) {
+    Board& board = stage.board();
+    board.load(table, size);
+    board.start();
+    stage.wait(1100ms);
+    drawFlow(stage, board, *table->flows()[0]);
+    const Bitmap frame = stage.render();
+    const auto colored = [&](Coord from, Coord to, double way, int group) {
+        const Point point = board.cellCenter(from) * (1 - way) + board.cellCenter(to) * way;
+        return showsColor(frame, board.stage()->toDevice().map(point), FlowColors::colorOf(group));
+    };
+
+    const Geometry& geometry = table->geometry();
+    for (const Block* block : table->flows()[0]->blocks()) {
+        for (int side = 0; side < geometry.sideCount(); ++side) {
+            const Coord next = geometry.neighbour(*block, side);
+            if (block->tail && next == block->tail->cell()) {
+                for (int step = 0; step < 50; ++step)
+                    ASSERT_TRUE(colored(*block, next, step / 50.0, 0)) << "a gap";
+            } else if (!block->isEnd() && next != block->head->cell()) {
+                ASSERT_FALSE(colored(*block, next, 0.4, 0)) << "a stub";
+            }
+        }
+    }
+    ASSERT_TRUE(colored({0, 3}, {1, 3}, 0.25, 1));
+    ASSERT_FALSE(colored({0, 3}, {1, 3}, 0.5, 1)) << "two dots touch";
+}
+
+TEST(BoardPicture, PipesJoinAndDotsStandApartAtEverySize) {
+    for (const char* device : {"iphone5", "android-tablet"}) {
+        BoardStage stage(device);
+        for (const BoardType type : {Table::SQUARE, Table::HEX}) {
+            const TablePtr table = tableFromPicture({"A a", "a a", "a A", "B B"}, type);
+            for (const double size : {20, 42, 140}) {
+                SCOPED_TRACE(testing::Message()
+                             << device << ", type " << static_cast<int>(type) << ", " << size);
+                expectCleanPipes(stage, table, size);
+            }
+        }
+    }
+}
+
 TEST(BoardPicture, AFullBoardIsCheapToDraw) {
     for (const char* device : {"android-tablet", "ipad"}) {
         for (const BoardType type : {Table::SQUARE, Table::HEX}) {

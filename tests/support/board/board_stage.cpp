@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "framework/assets/assets_manager.h"
-#include "framework/core/core_application.h"
-#include "framework/core/device_detection.h"
 #include "game/config/asset_names.h"
 #include "platform/display/bitmap_font.h"
 #include "tests/support/engine/table_picture.h"
@@ -44,31 +42,12 @@ TablePtr largePuzzle(BoardType type) {
     return tableFromPicture(picture, type);
 }
 
-BoardStage::BoardStage(std::string_view profile) : TestStage(onDevice(profile)) {
-    const Rect viewport = nativeStage().viewport;
-    const ScreenMetrics screen{viewport.width, viewport.height};
-    CoreApplication::system = detectSystem(capabilities(), false);
-    const std::string_view deviceType = detectDeviceType(CoreApplication::system, capabilities(), screen);
-    CoreApplication::isTablet = isTabletType(deviceType);
-    CoreApplication::UI_Scale = CoreApplication::isTablet ? 2 : 1;
-
-    Sprite& root = startEngine(logicalStageFor(deviceType, screen).width);
-    loadPictures();
-    mBoard = root.add<Board>();
-}
-
-void BoardStage::loadPictures() {
-    const Resources files{
-        {GAME_ATLAS, "game-hd.atf"}, {"GAME-XML", "game-hd.xml"}, {GAME_FONT_XML, "game-hd.fnt"}};
-    const Owner loader;
-    bool ready = false;
-    AssetsManager::preload(loader, files,
-                           [&] { AssetsManager::prepareTexture(files[0], files, [&] { ready = true; }); });
-    if (!waitUntil([&] { return ready; })) throw std::runtime_error("The board's pictures did not load");
-
+BoardStage::BoardStage(std::string_view profile) : DeviceStage(profile) {
+    loadAtlas(GAME_ATLAS, "game-hd", {{GAME_FONT_XML, "game-hd.fnt"}});
     registerBitmapFont(FONT_GAME,
                        std::make_shared<BitmapFont>(AssetsManager::getTexture("game-hd", GAME_ATLAS),
                                                     *AssetsManager::getAsset<XmlElement>(GAME_FONT_XML)));
+    mBoard = root().add<Board>();
 }
 
 void BoardStage::play(const TablePtr& table) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/board.h"
-#include "tests/support/stage/test_stage.h"
+#include "tests/support/device/device_stage.h"
 
 namespace test {
 
@@ -16,7 +16,7 @@ void solve(TestStage& stage, const ol::Board& board);
 ol::TablePtr largePuzzle(ol::BoardType type);
 
 /// A board alone on a device, with its pictures and its font loaded.
-class BoardStage : public TestStage {
+class BoardStage : public DeviceStage {
 public:
     explicit BoardStage(std::string_view profile = "android-phone");
 
@@ -26,8 +26,6 @@ public:
     void stroke(const std::vector<ol::Coord>& cells) { drag(centersOf(*mBoard, cells)); }
 
 private:
-    void loadPictures();
-
     std::shared_ptr<ol::Board> mBoard;
 };
 

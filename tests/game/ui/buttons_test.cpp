@@ -1,0 +1,85 @@
+#include "framework/extensions/sound_manager.h"
+#include "game/ui/main_button.h"
+#include "game/ui/power_up_button.h"
+#include "platform/services/sound_playback.h"
+#include "tests/game/ui/widget_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class CountingPlayback final : public SoundPlayback {
+public:
+    Sound load(std::string_view) override { return Sound{1}; }
+    SoundChannel play(Sound, int) override { return SoundChannel{++plays}; }
+    void stop(SoundChannel) override {}
+
+    std::uint32_t plays = 0;
+};
+
+TEST_F(WidgetTest, ATypeSetsThePictureAndTheLabelColourAndKeepsTheText) {
+    const auto button = root.add<GeneralButton>("Play", "small-blue");
+    EXPECT_EQ(button->label().color, 0x3DAAD9U);
+    button->label().fontSize = 13;
+
+    button->setType("small-buy");
+    EXPECT_EQ(button->face().texture(), commonTexture("button-small-buy"));
+    EXPECT_EQ(button->label().color, WHITE);
+    EXPECT_EQ(button->label().fontSize, 13);
+    EXPECT_EQ(button->text(), "Play");
+}
+
+TEST_F(TabletWidgetTest, ACaptionLiftsTheLabelByTenUnitsHoweverOftenItIsSet) {
+    const auto button = root.add<CustomButton>("Play");
+    button->setTitleText("Play online");
+    button->setTitleText("Play online with your friends");
+    EXPECT_EQ(button->textBounds(), (Rect{0, 0, 420, 108}));
+    EXPECT_EQ(button->title->fontSize, 18);
+
+    button->setType("item-play");
+    EXPECT_EQ(button->textBounds(), (Rect{0, 0, 160, 70}));
+    EXPECT_DOUBLE_EQ(button->title->bottom(), 80);
+
+    button->setTitleText("");
+    EXPECT_EQ(button->textBounds(), button->localBounds());
+}
+
+TEST_F(WidgetTest, ALongLabelKeepsClearOfTheIconAndTheEdge) {
+    const auto button = root.add<CustomButton>("Mit_deinem_Konto_anmelden", "default", "facebook-icon");
+    const auto icon = stage.find<Image>();
+    const Rect letters = button->label().transform().mapBounds(button->label().textBounds());
+    EXPECT_EQ(icon->texture(), commonTexture("facebook-icon"));
+    EXPECT_GE(letters.x, icon->right());
+    EXPECT_LT(letters.right(), button->width());
+}
+
+TEST_F(WidgetTest, OnlyTheTextButtonsClick) {
+    const auto playback = std::make_shared<CountingPlayback>();
+    stage.runtime().provide<SoundPlayback>(playback);
+    SoundManager::preloadSound(SoundManager::Index{{"Button", "button.wav"}});
+
+    stage.tap(root.add<MainButton>("main-help"));
+    EXPECT_EQ(playback->plays, 0U);
+    stage.tap(root.add<CustomButton>());
+    EXPECT_EQ(playback->plays, 1U);
+}
+
+TEST_F(WidgetTest, APowerUpShowsItsRoundedCountAndIsPressedOnlyWhileEnabled) {
+    const auto button = root.add<PowerUpButton>("bonus-hints");
+    int presses = 0;
+    root.listen(*button, TRIGGERED, [&] { ++presses; });
+    EXPECT_THAT(stage.texts(), ElementsAre("0"));
+    button->setCount(2.6);
+    EXPECT_THAT(stage.texts(), ElementsAre("3"));
+
+    button->disable();
+    stage.tap(button);
+    EXPECT_EQ(presses, 0);
+    button->enable();
+    stage.tap("3");
+    EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+}  // namespace test

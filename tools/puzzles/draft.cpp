@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "game/engine/level_record.h"
+#include "tools/puzzles/measures.h"
 
 namespace ol {
 namespace {
 
-constexpr std::size_t SHORTEST_FLOW = 3;
 /// By the number of cells; a longer path costs nothing.
 constexpr std::array SHORT_PATH_COSTS{0.0, 2.4, 1.9, 1.0, 0.45, 0.15};
 constexpr double END_ON_BRIDGE_COST = 1.5;

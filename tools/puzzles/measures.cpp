@@ -8,7 +8,6 @@
 namespace ol {
 namespace {
 
-constexpr int SHORTEST_FLOW = 3;
 /// At most one flow in so many is of the shortest length, or without a bend.
 constexpr int FLOWS_PER_SHORTEST = 5;
 constexpr int FLOWS_PER_STRAIGHT = 3;

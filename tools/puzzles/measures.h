@@ -5,6 +5,8 @@
 /// What the tool judges a finished puzzle by.
 namespace ol {
 
+inline constexpr std::size_t SHORTEST_FLOW = 3;
+
 /// Its flows are long and winding: none is under three cells, and few are that short or a straight line.
 bool isWorthPlaying(const Table& table);
 

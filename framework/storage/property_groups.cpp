@@ -26,7 +26,7 @@ void PropertyGroups::load(const Storage& storage) {
 
 void PropertyGroups::save(const Storage& storage, std::string_view name) const {
     const Group& group = mGroups.at(std::string(name));
-    storage.save(name, group.value ? group.format->write(group.value.get()) : Value());
+    storage.save(name, group.value ? group.write(group.value.get()) : Value());
 }
 
 void PropertyGroups::saveAll(const Storage& storage) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/kelvane.h"
-#include "platform/data/record.h"
+#include <functional>
+
+#include "framework/storage/group_writer.h"
 
 namespace kelvane {
 
@@ -37,7 +38,9 @@ public:
     /// The group shares `value` with the caller.
     template <class T>
     void set(PropertyGroup<T> group, std::type_identity_t<std::shared_ptr<T>> value) {
-        mGroups[std::string(group.name)] = {std::move(value), &FORMAT<T>};
+        Group& held = mGroups[std::string(group.name)];
+        if (held.format != &FORMAT<T>) held = {.format = &FORMAT<T>, .write = GroupWriter<T>{}};
+        held.value = std::move(value);
     }
 
     template <class T>
@@ -52,21 +55,21 @@ public:
     void saveAll(const Storage& storage) const;
 
 private:
+    /// There is one for each type, so its address tells the types apart.
     struct Format {
-        Value (*write)(const void* object);
         std::shared_ptr<void> (*read)(const Value& value);
     };
 
     struct Group {
-        std::shared_ptr<void> value;
         const Format* format = nullptr;
+        std::function<Value(const void* object)> write;
+        std::shared_ptr<void> value;
     };
 
     template <class T>
-    static constexpr Format FORMAT{[](const void* object) { return toValue(*static_cast<const T*>(object)); },
-                                   [](const Value& value) -> std::shared_ptr<void> {
-                                       return fromValue<std::shared_ptr<T>>(value).value_or(nullptr);
-                                   }};
+    static constexpr Format FORMAT{[](const Value& value) -> std::shared_ptr<void> {
+        return fromValue<std::shared_ptr<T>>(value).value_or(nullptr);
+    }};
 
     std::shared_ptr<void> find(std::string_view name, const Format& format) const;
 

@@ -12,6 +12,14 @@ struct Hero {
     static void fields(auto& self, auto&& field) { field("name", self.name); }
 };
 
+struct Score {
+    int points = 0;
+
+    bool operator==(const Score&) const = default;
+    static void fields(auto& self, auto&& field) { field("points", self.points); }
+};
+static_assert(PlainRecord<Score>);
+
 using Counts = std::map<std::string, int>;
 using App = CoreApplication;
 
@@ -79,6 +87,19 @@ TEST_F(PropertyStore, AChangeToTheLiveValueIsStoredWithTheNextWrite) {
     EXPECT_EQ(stored("items")["hints"], Value(2));
     App::setProperty("keys", 1, ITEMS);
     EXPECT_EQ(stored("items"), Value::object({{"hints", 9}, {"keys", 1}}));
+}
+
+TEST_F(PropertyStore, TablesOfRecordsAreNeverStoredStale) {
+    using Tables = std::map<std::string, std::map<std::string, Score>>;
+    constexpr PropertyGroup<Tables> SCORES{"scores"};
+    restart();
+    App::setProperties(SCORES, Tables{{"changed", {{"1", {1}}}}, {"removed", {{"1", {2}}}}, {"same", {{"1", {3}}}}});
+
+    const auto live = App::getProperties(SCORES);
+    live->at("changed").at("1").points = 4;
+    live->erase("removed");
+    App::setProperty("empty", {}, SCORES);
+    EXPECT_EQ(stored("scores"), toValue(*live));
 }
 
 TEST_F(PropertyStore, AnEmptiedGroupComesBackAsItsDefault) {

@@ -21,9 +21,10 @@ ResultsByPackage everythingSolved() {
     ResultsByPackage results;
     for (int package = 0; package < PACKAGES; ++package) {
         for (int number = 0; number < CONTENTS_IN_PACKAGE * PUZZLES_IN_CONTENT; ++number) {
-            const std::string key =
-                std::to_string(number / PUZZLES_IN_CONTENT) + "_" + std::to_string(number % PUZZLES_IN_CONTENT);
-            results["package_" + std::to_string(package)][key] = {9, 144, 10 + number % 20, 9, 144, 10, 144, true};
+            const std::string key = std::to_string(number / PUZZLES_IN_CONTENT) + "_" +
+                                    std::to_string(number % PUZZLES_IN_CONTENT);
+            results["package_" + std::to_string(package)][key] = {9,   144, 10 + number % 20, 9, 144, 10,
+                                                                  144, true};
         }
     }
     return results;

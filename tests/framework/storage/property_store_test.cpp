@@ -93,7 +93,8 @@ TEST_F(PropertyStore, TablesOfRecordsAreNeverStoredStale) {
     using Tables = std::map<std::string, std::map<std::string, Score>>;
     constexpr PropertyGroup<Tables> SCORES{"scores"};
     restart();
-    App::setProperties(SCORES, Tables{{"changed", {{"1", {1}}}}, {"removed", {{"1", {2}}}}, {"same", {{"1", {3}}}}});
+    App::setProperties(SCORES,
+                       Tables{{"changed", {{"1", {1}}}}, {"removed", {{"1", {2}}}}, {"same", {{"1", {3}}}}});
 
     const auto live = App::getProperties(SCORES);
     live->at("changed").at("1").points = 4;

@@ -2,6 +2,10 @@
 
 #include "framework/core/class_registry.h"
 #include "game/scene/loading.h"
+#include "game/scene/multi_game_over.h"
+#include "game/scene/multi_main.h"
+#include "game/scene/phone/multi_game.h"
+#include "game/scene/tablet/multi_game.h"
 
 namespace ol {
 
@@ -9,6 +13,11 @@ namespace ol {
 /// "ol.scene.tablet.MultiGame".
 void registerScenes() {
     ClassRegistry::add<Loading>("ol.scene.Loading");
+
+    ClassRegistry::add<MultiMain>("ol.scene.MultiMain");
+    ClassRegistry::add<phone::MultiGame>("ol.scene.phone.MultiGame");
+    ClassRegistry::add<tablet::MultiGame>("ol.scene.tablet.MultiGame");
+    ClassRegistry::add<MultiGameOver>("ol.scene.MultiGameOver");
 }
 
 }  // namespace ol

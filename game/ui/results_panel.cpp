@@ -5,6 +5,7 @@
 #include "game/ui/entrance.h"
 #include "game/ui/result_icon.h"
 #include "game/ui/result_message.h"
+#include "game/ui/scene_parts.h"
 #include "platform/data/json.h"
 
 namespace ol {
@@ -48,8 +49,7 @@ void ResultsPanel::init() {
     mPlayer2Score = add<PlayerScore>(PlayerSide::Opponent, PICTURE_SIZE);
 
     mContinueButton = add<CustomButton>(Language::CONTINUE);
-    mContinueButton->moveTo((stageWidth() - mContinueButton->width()) / 2,
-                            stageHeight() + points(BUTTON_DEPTH));
+    centerAcross(*mContinueButton, stageHeight() + points(BUTTON_DEPTH));
     mContinueButton->visible = mHasButton;
     listen(*mContinueButton, TRIGGERED, [this] { handleContinue(); });
 }

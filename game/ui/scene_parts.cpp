@@ -10,8 +10,6 @@ namespace {
 
 constexpr double CORNER_BUTTON_SIZE = 40;
 constexpr double TITLE_SIZE = 22;
-/// In stage units on every device.
-constexpr double ROW_GAP = 2;
 
 }  // namespace
 
@@ -30,7 +28,7 @@ std::shared_ptr<TextField> addSceneTitle(Sprite& parent, std::string text) {
 }
 
 void placeList(ListBase& list, double top, double bottom) {
-    list.setGap(ROW_GAP);
+    list.setGap(LIST_GAP);
     list.setSize(Config::CELL_WIDTH, bottom - top);
     centerAcross(list, top);
 }

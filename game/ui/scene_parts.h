@@ -8,6 +8,8 @@ namespace ol {
 
 /// From a screen's corner buttons to the edges of the stage, in points.
 inline constexpr double SCREEN_EDGE = 5;
+/// Between the rows of a list, in stage units on every device.
+inline constexpr double LIST_GAP = 2;
 
 /// In the top left corner.
 std::shared_ptr<CustomButton> addBackButton(Sprite& parent);

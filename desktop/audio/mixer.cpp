@@ -27,6 +27,7 @@ constexpr int ANY_FREE_VOICE = -1;
 class Mixer::Device {
 public:
     ~Device() {
+        song.reset();
         if (isOpen) Mix_CloseAudio();
         if (mStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -45,6 +46,7 @@ public:
 
     bool isOpen = false;
     std::string error;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> song{nullptr, Mix_FreeMusic};
 
 private:
     bool mStarted = false;
@@ -101,12 +103,30 @@ bool Mixer::isPlaying(SoundChannel channel) const {
     return playing;
 }
 
+void Mixer::playSong(const std::string& path) {
+    if (!mDevice) openDevice();
+    mSongPath = path;
+    if (mReady) startSong();
+}
+
+bool Mixer::isSongPlaying() const {
+    return mReady && Mix_PlayingMusic();
+}
+
+void Mixer::startSong() {
+    mDevice->song.reset(Mix_LoadMUS(mSongPath.c_str()));
+    if (!mDevice->song || Mix_PlayMusic(mDevice->song.get(), 1) != 0) {
+        trace("[Sound] Cannot play " + mSongPath + ": " + SDL_GetError());
+    }
+}
+
 void Mixer::openDevice() {
     mDevice = std::make_shared<Device>();
     const auto opened = [this] {
         mReady = mDevice->isOpen;
         if (!mReady) return trace("[Sound] Playing without sound: " + mDevice->error);
         for (Clip& clip : mClips) decode(clip);
+        if (!mSongPath.empty()) startSong();
     };
     eventLoop().runInBackground(
         *this, [device = mDevice] { device->open(); }, opened);

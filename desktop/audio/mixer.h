@@ -30,6 +30,10 @@ public:
     void setVolume(platform::SoundChannel channel, double volume);
     bool isPlaying(platform::SoundChannel channel) const;
 
+    /// Streams an audio file from anywhere, once, in place of the song before it.
+    void playSong(const std::string& path);
+    bool isSongPlaying() const;
+
 private:
     static constexpr std::size_t VOICE_COUNT = 8;
 
@@ -41,6 +45,7 @@ private:
     };
 
     void openDevice();
+    void startSong();
     void decode(Clip& clip) const;
     /// Calls `action` with the voice that `channel` plays on, unless a later play has taken it.
     void withVoice(platform::SoundChannel channel, const std::function<void(int voice)>& action) const;
@@ -48,6 +53,7 @@ private:
     std::shared_ptr<Device> mDevice;
     bool mReady = false;
     std::vector<Clip> mClips;
+    std::string mSongPath;
     std::array<platform::SoundChannel, VOICE_COUNT> mVoices{};
     std::uint32_t mPlayCount = 0;
 };

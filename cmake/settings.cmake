@@ -17,6 +17,7 @@ vantrel_setting(SERVER_URL_DEBUG ${local_server} "The game server of a debug ver
 vantrel_setting(PROBE_URL ${local_server} "The address whose answer shows that the internet can be reached")
 
 vantrel_setting(FACEBOOK_LINK "" "The game's page on the social network")
+vantrel_setting(STORE_LINK "" "The game's page in the store, where players rate it")
 vantrel_setting(SOCIAL_PICTURE_HOST "" "Where profile pictures come from: scheme and host, without a path")
 vantrel_setting(AVATAR_HOST "" "Where the pictures of e-mail players come from: scheme and host, without a path")
 vantrel_setting(AVATAR_LINK "" "The avatar service's home page")

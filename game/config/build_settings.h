@@ -25,10 +25,12 @@ struct BuildSettings {
         const char* moreAppsSignature;
     };
 
+    const char* version;
     const char* serverUrl;
     const char* serverUrlDebug;
     const char* probeUrl;
     const char* socialLink;
+    const char* storeLink;
     const char* socialPictureHost;
     const char* avatarHost;
     const char* avatarLink;

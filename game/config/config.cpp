@@ -48,8 +48,8 @@ std::string Config::FONT = "CustomFont";
 std::string Config::LOGO_IMAGE = "logo-en";
 bool Config::LONG_TEXT = false;
 bool Config::STANDALONE = true;
-double Config::CELL_WIDTH = 300;
-double Config::CELL_HEIGHT = 60;
+double Config::CELL_WIDTH = CELL_POINTS_WIDE;
+double Config::CELL_HEIGHT = CELL_POINTS_HIGH;
 const ResetAfterRun RESET_LOOK{Config::FONT,       Config::LOGO_IMAGE, Config::LONG_TEXT,
                                Config::STANDALONE, Config::CELL_WIDTH, Config::CELL_HEIGHT};
 

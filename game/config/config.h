@@ -50,6 +50,8 @@ public:
     static const std::string SALT;
     static constexpr std::uint32_t textColor = 0x333333;
     static constexpr int DEFAULT_CREDITS = 100;
+    static constexpr double CELL_POINTS_WIDE = 300;
+    static constexpr double CELL_POINTS_HIGH = 60;
 
     /// The words that mark the cell shape in a package's title. The package data spells the second so.
     static constexpr std::string_view HEX = "Hexagon";
@@ -69,7 +71,7 @@ public:
     static bool LONG_TEXT;
     /// True until the online hub has been shown for the first time.
     static bool STANDALONE;
-    /// The size of a list row.
+    /// The size of a list row on this device.
     static double CELL_WIDTH;
     static double CELL_HEIGHT;
 

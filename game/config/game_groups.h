@@ -6,11 +6,12 @@
 
 namespace ol {
 
+/// How many scores were submitted: by package id, and in all under "total".
+using ScoreCounts = std::map<std::string, int>;
+
 /// Screens reach it through `SingleResults`.
 inline constexpr PropertyGroup<ResultsByPackage> SINGLE_GAME_LEVEL_GROUP{"single_game_level"};
-/// How many scores were submitted: by package id, and in all under "total".
-inline constexpr PropertyGroup<std::map<std::string, int>> SINGLE_GAME_LEVEL_COUNT_GROUP{
-    "single_game_level_count"};
+inline constexpr PropertyGroup<ScoreCounts> SINGLE_GAME_LEVEL_COUNT_GROUP{"single_game_level_count"};
 /// Screens reach it through `Config::ownedCount`.
 inline constexpr PropertyGroup<ItemCounts> ACCOUNT_ITEMS_GROUP{"account_items"};
 

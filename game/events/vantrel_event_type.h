@@ -2,6 +2,7 @@
 
 #include "game/engine/store_row.h"
 #include "game/events/language_row.h"
+#include "platform/data/value.h"
 #include "platform/runtime/events.h"
 
 namespace kelvane {
@@ -23,7 +24,8 @@ struct OpenLinkRequest {
 
 struct SubmitScoreRequest {
     std::string pack_id;
-    std::function<void(bool accepted)> callback;
+    /// Gets the server's answer; null on failure.
+    std::function<void(const Value&)> callback;
 };
 
 struct BuyItemRequest {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/app/match_game_application.h"
+#include "game/events/vantrel_event_type.h"
+#include "platform/services/cross_promotion.h"
+#include "platform/services/song_picker.h"
+
+namespace ol {
+
+/// The game's application: it says what to load and which scenes there are, keeps the packages and the
+/// owned items, does what the screens ask for by their events, and synchronises with the server.
+class Vantrel : public MatchGameApplication {
+public:
+    /// The cross-promotion service has a list of more games ready.
+    static bool hasMoreGame;
+    /// The tournament overlay is open. It clears this itself when it goes.
+    static bool inWeeklyTournament;
+    static bool pushNotificationSupported;
+
+    /// Adds a signed change of an item's count to the offline ledger, and answers all the changes there.
+    static ItemCounts saveOfflineItems(const std::string& name, int value);
+    /// Counts a page view, except on the emulator.
+    static void trackEvent(std::string_view category, std::string_view action);
+
+    void showError(const std::string& msg) override;
+
+protected:
+    using ItemPrices = std::map<std::string, ItemPrice>;
+
+    void showSplashScreen() override;
+    void init() override;
+    void initAssets() override;
+    void applicationReady() override;
+    void prepareStartScene() override;
+    void applicationAppear() override;
+    void initGame(PlayerPtr loggedIn, Callback callback = {}) override;
+    void gotoLoginScene() override;
+
+    /// Takes over the counts, unlocks the packages owned, takes the prices of the others, and rebuilds the
+    /// store's package tab. Without counts it does nothing.
+    void updateStoreData(const std::optional<ItemCounts>& account_items,
+                         const std::optional<ItemPrices>& items = {});
+    void loadFreeCoinRows();
+
+    /// Starts the offer of a `FreeCoinRow`; an edition that has offers overrides it.
+    virtual void requestFreeCoins(const std::string& /*rowId*/) {}
+    /// Answers the pending free-coin request, when there is one.
+    void answerFreeCoins(const std::optional<std::string>& answer = {});
+
+private:
+    static constexpr const char* PUZZLE_DATA = "PUZZLE-DATA";
+
+    void addDefaultData();
+    void fillSceneIndex();
+    /// The name of an asset file at this device's resolution.
+    std::string assetFile(const std::string& stem, const std::string& extension) const;
+    void changeLanguage(std::string lang);
+    void requestDeviceId();
+    void applySoundSettings();
+
+    void startOutsideServices();
+    void startCrossPromotion(CrossPromotion& promotion);
+    void handleMoreGamesEvents(const Event<CrossPromotion::Metadata>& event);
+    void openMoreGames();
+    void openMusicPicker();
+    void handleSongChoice(const SongPicker::Choice& choice);
+
+    void loadPuzzlePackages();
+    void buyItem(const BuyItemRequest& request);
+    BuyItemReply buyItemOffline(const StoreRow& pack);
+    bool completePurchase(const BuyItemReply& reply);
+    void consumeItem(const ConsumeItemRequest& request);
+
+    void listenForGameEvents();
+    void openStore(const OpenStoreRequest& request);
+    void closeOverlay();
+    void openFreeVideo();
+    void buyCredit(const BuyCreditRequest& request);
+    void submitSingleScore(const SubmitScoreRequest& request);
+    void showDailyBonus(const MatchListPtr& data);
+    void showWeeklyTouranment(const VO_Stat& stat);
+
+    void handleGameInit(const GameInitPtr& reply);
+    void handleGameInitFailure();
+    void syncSingleGameLevel(const GameInitReply& reply);
+
+    FreeCoinsCallback mFreeCoinsCallback;
+};
+
+}  // namespace ol

@@ -1,0 +1,47 @@
+#include "framework/services/account_service.h"
+#include "framework/services/game_service.h"
+#include "game/app/result_merge.h"
+#include "game/app/vantrel.h"
+#include "game/config/config.h"
+#include "game/config/game_groups.h"
+#include "game/config/language.h"
+#include "game/ui/alert.h"
+
+namespace ol {
+
+void Vantrel::initGame(PlayerPtr loggedIn, Callback callback) {
+    MatchGameApplication::initGame(loggedIn, std::move(callback));
+    GameService::init(GAME_ID, loggedIn->idx, getProperties(OFFLINE_GROUP),
+                      whileAlive([this](const GameInitPtr& reply) { handleGameInit(reply); }));
+}
+
+void Vantrel::handleGameInit(const GameInitPtr& reply) {
+    if (!reply) return handleGameInitFailure();
+
+    if (reply->matches) Config::DAILY_BONUS_DATA = reply->matches;
+    updateStoreData(reply->account_items, reply->items);
+    syncSingleGameLevel(*reply);
+    initGameComplete(reply);
+    applySoundSettings();
+}
+
+void Vantrel::handleGameInitFailure() {
+    if (mInitGameCallback) mInitGameCallback();
+    if (const ScenePtr scene = currentScene()) {
+        const SceneUpdate failure;
+        scene->update(&failure);
+    }
+    Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+}
+
+void Vantrel::syncSingleGameLevel(const GameInitReply& reply) {
+    ResultsUpload upload;
+    changeProperties(SINGLE_GAME_LEVEL_GROUP,
+                     [&](ResultsByPackage& local) { upload = mergeResults(local, reply.data); });
+
+    // The account held so far may be this device's local one, or another player's.
+    const AccountPtr& owner = reply.account ? reply.account : account;
+    AccountService::updateData(GAME_ID, owner->idx, upload);
+}
+
+}  // namespace ol

@@ -2,9 +2,13 @@
 
 #include "framework/core/class_registry.h"
 #include "game/scene/loading.h"
+#include "game/scene/login.h"
 #include "game/scene/multi_game_over.h"
 #include "game/scene/multi_main.h"
 #include "game/scene/phone/multi_game.h"
+#include "game/scene/single_game.h"
+#include "game/scene/single_level_select.h"
+#include "game/scene/single_only_main.h"
 #include "game/scene/tablet/multi_game.h"
 
 namespace ol {
@@ -13,6 +17,12 @@ namespace ol {
 /// "ol.scene.tablet.MultiGame".
 void registerScenes() {
     ClassRegistry::add<Loading>("ol.scene.Loading");
+
+    ClassRegistry::add<Login>("ol.scene.Login");
+    ClassRegistry::add<SingleMain>("ol.scene.SingleMain");
+    ClassRegistry::add<SingleOnlyMain>("ol.scene.SingleOnlyMain");
+    ClassRegistry::add<SingleLevelSelect>("ol.scene.SingleLevelSelect");
+    ClassRegistry::add<SingleGame>("ol.scene.SingleGame");
 
     ClassRegistry::add<MultiMain>("ol.scene.MultiMain");
     ClassRegistry::add<phone::MultiGame>("ol.scene.phone.MultiGame");

@@ -1,11 +1,13 @@
 #include "game/scene/scene_with_background.h"
 
+#include "game/app/vantrel.h"
 #include "game/ui/activity_indicator.h"
 #include "platform/display/animation_clock.h"
 
 namespace ol {
 
 void SceneWithBackground::switchScene(const std::string& name, SceneDataPtr data) {
+    Vantrel::trackEvent("goto", name);
     Scene::switchScene(name, std::move(data));
 }
 

@@ -4,9 +4,11 @@
 
 #include "desktop/audio/sound_extension.h"
 #include "desktop/services/rating_extension.h"
+#include "platform/runtime/files.h"
 #include "platform/services/browser.h"
 #include "platform/services/native_alert.h"
 #include "tests/support/net/fake_network.h"
+#include "tests/support/runtime/project_folders.h"
 #include "tests/support/runtime/test_run.h"
 
 namespace test {
@@ -41,6 +43,26 @@ TEST(DesktopSound, BothPathsPlayAndAnOldHandleStopsNothingElse) {
     extension.call("stopSound", {handle});
     EXPECT_FALSE(mixer->isPlaying(second));
     EXPECT_EQ(extension.call("playSound", {"Missing", 1}), Value(0));
+}
+
+TEST(DesktopSound, ASongChosenBeforeTheDeviceIsOpenPlaysUntilAnotherIsChosen) {
+    // The header of a shipped sound, and then 8 MiB of silence: enough to outlast the test.
+    constexpr int WAVE_DATA_SIZE_AT = 40;
+    const TempFolder music;
+    const Bytes pick = readFile(buildPath("assets/sounds/Pick.wav"));
+    std::string song(pick.begin(), pick.begin() + WAVE_DATA_SIZE_AT);
+    song += std::string("\0\0\x80\0", 4) + std::string(0x800000, '\0');
+    music.write("long.wav", song);
+
+    TestRun run;
+    const auto mixer = mixerOn("dummy");
+    mixer->playSong(music / "long.wav");
+    run.settle();
+    EXPECT_TRUE(mixer->isSongPlaying());
+
+    mixer->playSong(music / "missing.ogg");
+    EXPECT_FALSE(mixer->isSongPlaying());
+    EXPECT_NE(run.log().find("Cannot play"), std::string::npos);
 }
 
 TEST(DesktopSound, WithoutADeviceAllIsSilent) {

@@ -1,0 +1,95 @@
+#include "game/config/language.h"
+#include "game/config/single_results.h"
+#include "tests/game/app/shell_game.h"
+#include "tests/support/server/test_server.h"
+
+namespace test {
+namespace {
+
+constexpr const char* INIT = "GameServices.init";
+constexpr const char* UPLOAD = "AccountServices.updateData";
+
+PuzzleResult solvedIn(int moves) {
+    return {.flowCount = 5, .fillCount = 25, .moveCount = moves, .totalFlow = 5, .totalFill = 25};
+}
+
+TEST(Sync, AResultKeepsItsBestAndLiesInTheLedger) {
+    ShellGame game;
+    const SingleResults results("p");
+    results.markOpened(1, 12);
+    EXPECT_EQ(Vantrel::getProperties(OFFLINE_GROUP)->level->at("p").at("1_12"), "{}");
+    EXPECT_FALSE(results.isFinished(1, 12));
+
+    EXPECT_TRUE(results.recordCompletion(1, 12, solvedIn(5)).isPerfect());
+    const PuzzleResult replay = results.recordCompletion(1, 12, solvedIn(12));
+    results.markOpened(1, 12);
+    EXPECT_EQ(replay.bestMoveCount, 5);
+    EXPECT_FALSE(replay.isPerfect());
+    EXPECT_EQ(results.find(1, 12), replay);
+    EXPECT_EQ(fromJson<PuzzleResult>(Vantrel::getProperties(OFFLINE_GROUP)->level->at("p").at("1_12")),
+              replay);
+}
+
+TEST(Sync, SendsTheLedgerAndUploadsUnderTheRepliedAccount) {
+    ShellGame game;
+    SingleResults("p").markOpened(0, 0);
+    const std::string ledger = jsonOf(OFFLINE_GROUP);
+    game.logIn();
+
+    EXPECT_THAT(game.sent(INIT), ElementsAre("[2,7," + ledger + "]"));
+    EXPECT_THAT(game.sent(UPLOAD), ElementsAre(R"([2,70,{"p":"{\"0_0\":{}}"}])"));
+    EXPECT_EQ(jsonOf(OFFLINE_GROUP), "null");
+}
+
+TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
+    ShellGame game;
+    game.dispatch(VantrelEventType::CONSUME_ITEM, {PowerUp::HINTS, 1});
+    const std::string ledger = jsonOf(OFFLINE_GROUP);
+    game.network().latency = 20ms;
+    game.logIn(std::nullopt);
+
+    EXPECT_THAT(game.texts(), IsSupersetOf({Language::OOPS, Language::ALERT_CONNECTION_ERROR}));
+    EXPECT_EQ(game.scene<BlankScene>()->updatesWithData, 1);
+    EXPECT_EQ(Vantrel::connectionStatus, ConnectionStatus::INITING);
+    EXPECT_EQ(jsonOf(OFFLINE_GROUP), ledger);
+    EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
+}
+
+TEST(Sync, TwoDevicesShareRingsItemsAndResultsThroughTheRealServer) {
+    const TestServer server;
+    const auto goOnline = [](ShellGame& game, const auto& type, const auto& request) {
+        ASSERT_TRUE(game.waitUntil(MobileApplication::internetAvailable));
+        game.dispatch(type, request);
+        ASSERT_TRUE(game.waitUntil(Vantrel::isOnline)) << game.log();
+        game.settle();
+    };
+    const SingleResults results("classic");
+    double credit = 0;
+    {
+        ShellGame first({.server = server.url()});
+        results.recordCompletion(0, 0, solvedIn(9));
+        results.recordCompletion(0, 1, solvedIn(6));
+        first.app().updateCredits(900);
+        ASSERT_EQ(first.buy(Config::STORE_PACKAGES_DATA.front()), true);
+        goOnline(first, GameEventType::CREATE_EMAIL_PLAYER,
+                 CreateEmailPlayerRequest{"ann", "ann@example.org", "secret", {}});
+        EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 10);
+
+        credit = Vantrel::account->credit - 400;
+        ASSERT_EQ(first.buy(Config::STORE_PACKAGES_DATA.front()), true);
+        first.dispatch(VantrelEventType::CONSUME_ITEM, {PowerUp::HINTS, 1});
+        first.wait(100ms);
+    }
+    ShellGame second({.server = server.url()});
+    results.recordCompletion(0, 0, solvedIn(5));
+    results.markOpened(0, 1);
+    goOnline(second, GameEventType::LOGIN_EMAIL, EmailLoginRequest{"ann@example.org", "secret", {}});
+
+    EXPECT_EQ(Vantrel::account->credit, credit);
+    EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 14);
+    EXPECT_EQ(results.find(0, 0)->bestMoveCount, 5);
+    EXPECT_EQ(results.find(0, 1)->bestMoveCount, 6);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,15 +1,20 @@
 #include "game/scene/register_scenes.h"
 
 #include "framework/core/class_registry.h"
+#include "game/scene/daily_bonus.h"
 #include "game/scene/loading.h"
 #include "game/scene/login.h"
 #include "game/scene/multi_game_over.h"
 #include "game/scene/multi_main.h"
 #include "game/scene/phone/multi_game.h"
+#include "game/scene/setting.h"
 #include "game/scene/single_game.h"
 #include "game/scene/single_level_select.h"
 #include "game/scene/single_only_main.h"
+#include "game/scene/store.h"
 #include "game/scene/tablet/multi_game.h"
+#include "game/scene/tournament.h"
+#include "game/scene/tutorial.h"
 
 namespace ol {
 
@@ -17,6 +22,11 @@ namespace ol {
 /// "ol.scene.tablet.MultiGame".
 void registerScenes() {
     ClassRegistry::add<Loading>("ol.scene.Loading");
+    ClassRegistry::add<Store>("ol.scene.Store");
+    ClassRegistry::add<Setting>("ol.scene.Setting");
+    ClassRegistry::add<Tutorial>("ol.scene.Tutorial");
+    ClassRegistry::add<DailyBonus>("ol.scene.DailyBonus");
+    ClassRegistry::add<Tournament>("ol.scene.Tournament");
 
     ClassRegistry::add<Login>("ol.scene.Login");
     ClassRegistry::add<SingleMain>("ol.scene.SingleMain");

@@ -4,7 +4,7 @@
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/ui/power_up_button.h"
-#include "game/ui/theme.h"
+#include "game/ui/renderer/row_parts.h"
 #include "platform/data/utf8.h"
 
 namespace ol {
@@ -30,9 +30,7 @@ constexpr int RINGS_PER_LEVEL = 5;
 }  // namespace
 
 void PuzzlePackageRenderer::initialize() {
-    setSize(Config::CELL_WIDTH, Config::CELL_HEIGHT);
-    const auto line = add<Image>(commonTexture("item-renderer-line"));
-    line->y = Config::CELL_HEIGHT - line->height();
+    setUpRow(*this);
 
     mName = addLabel(*this, 0, points(NAME_HEIGHT), "", NAME_SIZE);
     mName->y = points(NAME_TOP);

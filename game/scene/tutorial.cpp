@@ -1,0 +1,49 @@
+#include "game/scene/tutorial.h"
+
+#include "game/config/language.h"
+#include "game/ui/help_item.h"
+#include "game/ui/scene_parts.h"
+#include "game/ui/themed_controls.h"
+
+namespace ol {
+namespace {
+
+constexpr double MARGIN = 10;
+constexpr double TITLE_HEIGHT = 40;
+constexpr double TITLE_SIZE = 20;
+constexpr double PAGE_HEIGHT = 230;
+constexpr double BUTTON_LABEL_SIZE = 11;
+
+}  // namespace
+
+void Tutorial::createChildren() {
+    mTitleText = addLabel(*this, stageWidth(), points(TITLE_HEIGHT), "", TITLE_SIZE);
+
+    mLevelScrollContainer = add<ScrollContainer>(points(HelpItem::WIDTH));
+    mLevelScrollContainer->setSize(stageWidth(), points(PAGE_HEIGHT));
+    for (const HelpPage& page : Config::HELP_DATA) {
+        mLevelScrollContainer->addPage(std::make_shared<HelpItem>(page));
+    }
+    listen(*mLevelScrollContainer, SCROLL_COMPLETE, [this] { handleScrollEvent(); });
+    mPageIndicator = addPageIndicator(*this, mLevelScrollContainer->pageCount());
+
+    mContinueButton = add<CustomButton>(Language::SKIP, "item-play");
+    mContinueButton->label().fontSize = points(BUTTON_LABEL_SIZE);
+    listen(*mContinueButton, TRIGGERED, [this] { handleButtonTrigger(); });
+}
+
+void Tutorial::layout(bool /*animated*/) {
+    mTitleText->setText(Language::TUTORIAL_TITLE);
+
+    const double buttonHeight = mContinueButton->height();
+    centerAcross(*mTitleText, points(MARGIN));
+    centerAcross(*mLevelScrollContainer, (stageHeight() - points(PAGE_HEIGHT)) / 2 - buttonHeight);
+    centerAcross(*mPageIndicator, mLevelScrollContainer->bottom());
+    centerAcross(*mContinueButton, stageHeight() - Config::getAdOffset() - points(MARGIN) - buttonHeight);
+}
+
+void Tutorial::handleScrollEvent() {
+    mPageIndicator->selectedIndex = mLevelScrollContainer->pageIndex();
+}
+
+}  // namespace ol

@@ -1,0 +1,13 @@
+#include "game/ui/renderer/row_parts.h"
+
+#include "game/config/config.h"
+
+namespace ol {
+
+void setUpRow(Sprite& row, double lift) {
+    row.setSize(Config::CELL_WIDTH, Config::CELL_HEIGHT);
+    const auto line = row.add<Image>(commonTexture("item-renderer-line"));
+    line->y = Config::CELL_HEIGHT - points(lift) - line->height();
+}
+
+}  // namespace ol

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/theme.h"
+
+namespace ol {
+
+/// Gives a list row the game's size, and adds the separator `lift` points above its lower edge.
+void setUpRow(Sprite& row, double lift = 0);
+
+}  // namespace ol

@@ -33,6 +33,14 @@ std::optional<char32_t> decodeSequence(std::string_view text, std::size_t length
     return code;
 }
 
+/// `plain` serves on a system that has no Unicode locale.
+std::string changeCase(std::string_view text, wint_t (*inLocale)(wint_t, locale_t), wint_t (*plain)(wint_t)) {
+    static const locale_t sUnicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::u32string letters = decodeUtf8(text);
+    for (char32_t& letter : letters) letter = sUnicode ? inLocale(letter, sUnicode) : plain(letter);
+    return encodeUtf8(letters);
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -65,11 +73,11 @@ std::string encodeUtf8(std::u32string_view text) {
 }
 
 std::string toLowerCase(std::string_view text) {
-    static const locale_t sUnicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    std::u32string letters = decodeUtf8(text);
-    for (char32_t& letter : letters)
-        letter = sUnicode ? ::towlower_l(letter, sUnicode) : std::towlower(letter);
-    return encodeUtf8(letters);
+    return changeCase(text, ::towlower_l, ::towlower);
+}
+
+std::string toUpperCase(std::string_view text) {
+    return changeCase(text, ::towupper_l, ::towupper);
 }
 
 }  // namespace platform

@@ -11,5 +11,6 @@ std::string encodeUtf8(std::u32string_view text);
 
 /// Letter by letter in any script, whatever the user's language.
 std::string toLowerCase(std::string_view text);
+std::string toUpperCase(std::string_view text);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "game/ui/themed_controls.h"
 
+#include "platform/display/stage.h"
+
 namespace ol {
 
 namespace {
@@ -33,6 +35,10 @@ std::shared_ptr<TextInput> addTextInput(Sprite& parent) {
                                                         .caretColor = Palette::BLUE});
     input->setSize(points(300), points(50));
     return input;
+}
+
+std::shared_ptr<TextField> addInputTitle(Sprite& parent, std::string text) {
+    return addLabel(parent, parent.stage()->stageWidth, points(40), std::move(text), 12, Palette::GREY);
 }
 
 ListHeader::Style listHeaderStyle() {

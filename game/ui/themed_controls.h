@@ -14,6 +14,8 @@ std::shared_ptr<Check> addCheck(Sprite& parent);
 std::shared_ptr<PageIndicator> addPageIndicator(Sprite& parent, int pageCount);
 /// 300 by 50 points.
 std::shared_ptr<TextInput> addTextInput(Sprite& parent);
+/// The line over an input that says what to type; as wide as the stage, on which `parent` lies.
+std::shared_ptr<TextField> addInputTitle(Sprite& parent, std::string text);
 
 ListHeader::Style listHeaderStyle();
 

@@ -1,0 +1,83 @@
+#include "game/scene/account_form.h"
+
+#include "game/config/language.h"
+#include "game/ui/scene_parts.h"
+#include "game/ui/themed_controls.h"
+#include "platform/data/utf8.h"
+
+namespace ol {
+namespace {
+
+constexpr std::size_t MIN_LENGTH = 6;
+constexpr double BUTTON_GAP = 20;
+
+}  // namespace
+
+void AccountForm::createChildren() {
+    _controls = add<Sprite>();
+    _titleText = addTitle("");
+    addChild(_titleText);
+    _contiuneButton = _controls->add<CustomButton>(Language::CONTINUE);
+    _contiuneButton->enabled = false;
+    listen(*_contiuneButton, TRIGGERED, [this] { handleButtonTriggle(); });
+}
+
+void AccountForm::handleShowAnimationComplete() {
+    _inputs.front()->setFocus();
+    SceneWithBackground::handleShowAnimationComplete();
+}
+
+void AccountForm::handleTextInputChange() {
+    _contiuneButton->enabled = vaildateInput();
+}
+
+void AccountForm::placeControls(double inputWidth) {
+    for (const auto& input : _inputs) input->setWidth(inputWidth);
+    double top = points(_top);
+    for (const DisplayObjectPtr& line : _column) {
+        centerAcross(*line, top);
+        top = line->bottom();
+    }
+    centerAcross(*_contiuneButton, top + points(BUTTON_GAP));
+}
+
+std::shared_ptr<TextField> AccountForm::addTitle(std::string text) {
+    auto title = addInputTitle(*_controls, std::move(text));
+    _column.push_back(title);
+    return title;
+}
+
+std::shared_ptr<TextInput> AccountForm::addInput(bool masked) {
+    auto input = addTextInput(*_controls);
+    input->setDisplayAsPassword(masked);
+    listen(*input, CHANGE, [this] { handleTextInputChange(); });
+    listen(*input, ENTER, [this] { handleTextInputEnter(); });
+    _column.push_back(input);
+    _inputs.push_back(input);
+    return input;
+}
+
+void AccountForm::setWaiting(bool waiting) {
+    _controls->visible = !waiting;
+    if (waiting) {
+        showActivityIndicator();
+    } else {
+        hideActivityIndicator();
+    }
+}
+
+bool AccountForm::isLongEnough(const TextInput& input) {
+    return decodeUtf8(input.text()).size() >= MIN_LENGTH;
+}
+
+void AccountForm::handleTextInputEnter() {
+    if (_contiuneButton->enabled) handleButtonTriggle();
+}
+
+void AccountForm::handleButtonTriggle() {
+    if (!vaildateInput()) return;
+    setWaiting(true);
+    proceed();
+}
+
+}  // namespace ol

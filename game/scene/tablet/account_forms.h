@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/scene/login_create_email.h"
+#include "game/scene/login_create_password.h"
+#include "game/scene/login_create_username.h"
+
+namespace ol::tablet {
+
+template <std::derived_from<AccountForm> Form>
+class FormVariant : public Form {
+public:
+    using Form::Form;
+
+    void show() override {
+        this->placeControls(INPUT_WIDTH);
+        Form::show();
+    }
+
+private:
+    /// In stage units.
+    static constexpr double INPUT_WIDTH = 450;
+};
+
+using LoginCreateEmail = FormVariant<ol::LoginCreateEmail>;
+using LoginCreatePassword = FormVariant<ol::LoginCreatePassword>;
+using LoginCreateUsername = FormVariant<ol::LoginCreateUsername>;
+
+}  // namespace ol::tablet

@@ -1,8 +1,8 @@
 #include "game/ui/renderer/facebook_item_renderer.h"
 
-#include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/ui/renderer/opponent_row.h"
+#include "game/ui/renderer/row_parts.h"
 
 namespace ol {
 namespace {
@@ -20,8 +20,7 @@ constexpr double BUTTON_LABEL_SIZE = 14;
 }  // namespace
 
 void FacebookItemRenderer::initialize() {
-    setSize(Config::CELL_WIDTH, Config::CELL_HEIGHT);
-    addRowLine(*this);
+    setUpRow(*this);
     mImage = addOpponentPicture(*this, PICTURE_LEFT);
     mButton = addStatusButton(*this, "item-accept", BUTTON_LABEL_SIZE);
 

@@ -8,6 +8,7 @@
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/ui/renderer/opponent_row.h"
+#include "game/ui/renderer/row_parts.h"
 
 namespace ol {
 namespace {
@@ -69,8 +70,7 @@ std::string statusText(std::optional<MatchStatus> status) {
 }  // namespace
 
 void MatchItemRenderer::initialize() {
-    setSize(Config::CELL_WIDTH, Config::CELL_HEIGHT);
-    addRowLine(*this);
+    setUpRow(*this);
 
     mImage = addOpponentPicture(*this, 0);
     mFacebookImage = add<Image>(commonTexture("facebook-icon"));

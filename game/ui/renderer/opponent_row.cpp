@@ -36,13 +36,6 @@ double ownPlayerIdx() {
     return player ? player->idx : 0;
 }
 
-std::shared_ptr<Image> addRowLine(Sprite& row) {
-    auto line = row.add<Image>(commonTexture("item-renderer-line"));
-    line->y = Config::CELL_HEIGHT - line->height();
-    line->touchable = false;
-    return line;
-}
-
 std::shared_ptr<FBLoaderImage> addOpponentPicture(Sprite& row, double left) {
     auto picture = row.add<FBLoaderImage>();
     picture->setSize(points(PICTURE_SIZE), points(PICTURE_SIZE));

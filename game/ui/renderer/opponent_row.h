@@ -10,8 +10,6 @@ namespace ol {
 /// The `idx` of the player who is stored on this device; 0 when there is none.
 double ownPlayerIdx();
 
-/// Adds the hairline at the row's bottom edge.
-std::shared_ptr<Image> addRowLine(Sprite& row);
 std::shared_ptr<FBLoaderImage> addOpponentPicture(Sprite& row, double left);
 /// At the right end of the row.
 std::shared_ptr<GeneralButton> addStatusButton(Sprite& row, std::string_view type, double fontSize);

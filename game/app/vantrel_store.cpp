@@ -99,8 +99,9 @@ BuyItemReply Vantrel::buyItemOffline(const StoreRow& pack) {
 
 bool Vantrel::completePurchase(const BuyItemReply& reply) {
     if (!reply.account) return false;
-    handleUpdateAccount(reply.account);
+    // The items first: taking the account refreshes the scene, which the Back key uncovers as it is.
     updateStoreData(reply.account_items);
+    handleUpdateAccount(reply.account);
     return true;
 }
 

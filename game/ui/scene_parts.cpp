@@ -9,6 +9,7 @@ namespace ol {
 namespace {
 
 constexpr double CORNER_BUTTON_SIZE = 40;
+constexpr double ICON_ROOM = 36;
 constexpr double TITLE_SIZE = 22;
 
 }  // namespace
@@ -40,6 +41,8 @@ void centerAcross(DisplayObject& object, double top) {
 std::shared_ptr<CustomButton> addFacebookLoginButton(Sprite& parent) {
     auto button = parent.add<CustomButton>(Language::LOGIN_FACEBOOK_LOGIN_BUTTON, "default", "facebook-icon");
     button->setTitleText(Language::LOGIN_FACEBOOK_BUTTON);
+    // The label begins with blanks, which make up the other half of the room for the icon.
+    button->setTextPadding(points(ICON_ROOM / 2), points(ICON_ROOM));
     return button;
 }
 

@@ -46,7 +46,7 @@ void PuzzlePackageRenderer::initialize() {
     mButton->moveTo(Config::CELL_WIDTH - mButton->width(), (Config::CELL_HEIGHT - mButton->height()) / 2);
 
     mRating = add<Rating>(points(STAR_SIZE));
-    mRating->moveTo(mButton->x - points(Rating::STAR_COUNT * STAR_SIZE + PADDING),
+    mRating->moveTo(mButton->x - points(Rating::STAR_COUNT * STAR_SIZE + PADDING / 2),
                     points(NAME_TOP + (NAME_HEIGHT - STAR_SIZE) / 2));
 
     mIcon = add<Image>(commonTexture("icon-powerup-double"));
@@ -128,7 +128,7 @@ int PuzzlePackageRenderer::showFeatures(const Package& pack) {
 void PuzzlePackageRenderer::placeTexts(double nameLeft, double descriptionLeft) {
     const double right = mButton->x - points(PADDING);
     mName->x = points(nameLeft);
-    mName->setWidth((mRating->visible ? mRating->x : right) - mName->x);
+    mName->setWidth((mRating->visible ? mRating->x - points(PADDING) : right) - mName->x);
     mDescription->x = points(descriptionLeft);
     mDescription->setWidth(right - mDescription->x);
 }

@@ -6,13 +6,7 @@
 namespace ol {
 
 void Vantrel::fillSceneIndex() {
-    // A class is looked up only when its scene is made.
-    const auto scene = [](const std::string& name) -> SceneClass {
-        return [name](SceneDataPtr data) { return ClassRegistry::get("ol.scene." + name)(std::move(data)); };
-    };
-    const auto variant = [this](const std::string& name) -> SceneClass {
-        return [this, name](SceneDataPtr data) { return getClass(name)(std::move(data)); };
-    };
+    const auto scene = [](const std::string& name) { return ClassRegistry::get("ol.scene." + name); };
     const auto atlas = [this](const std::string& name, const std::string& stem) {
         return Resources{{name, assetFile(stem, ".atf")}, {name + "-XML", assetFile(stem, ".xml")}};
     };
@@ -24,15 +18,16 @@ void Vantrel::fillSceneIndex() {
         {Name::MAIN, {scene("Main"), BackAction::EXIT}},
         {Name::SETTING, {scene("Setting")}},
         {Name::LOGIN, {scene("Login"), BackAction::EXIT}},
-        {Name::LOGIN_CREATE_USERNAME, {variant("LoginCreateUsername"), Name::LOGIN}},
-        {Name::LOGIN_CREATE_EMAIL, {variant("LoginCreateEmail"), Name::LOGIN}},
-        {Name::LOGIN_CREATE_PASSWORD, {variant("LoginCreatePassword"), Name::LOGIN}},
+        {Name::LOGIN_CREATE_USERNAME, {getClass("LoginCreateUsername"), Name::LOGIN}},
+        {Name::LOGIN_CREATE_EMAIL, {getClass("LoginCreateEmail"), Name::LOGIN}},
+        {Name::LOGIN_CREATE_PASSWORD, {getClass("LoginCreatePassword"), Name::LOGIN}},
         {Name::TOURNAMENT, {.sceneClass = scene("Tournament"), .loading = false}},
         {Name::STORE, {.sceneClass = scene("Store"), .loading = false}},
         {Name::DAILY_BONUS, {.sceneClass = scene("DailyBonus"), .loading = false}},
         {Name::TUTORIAL, {.sceneClass = scene("Tutorial"), .resources = atlas(HELP_ATLAS, "help")}},
         {Name::MAIN_MULTI, {.sceneClass = scene("MultiMain"), .backAction = Name::MAIN, .loading = false}},
-        {Name::GAME_MULTI, {.sceneClass = variant("MultiGame"), .backAction = Name::MAIN, .resources = game}},
+        {Name::GAME_MULTI,
+         {.sceneClass = getClass("MultiGame"), .backAction = Name::MAIN, .resources = game}},
         {Name::GAMEOVER_MULTI,
          {.sceneClass = scene("MultiGameOver"), .backAction = Name::MAIN, .loading = false}},
         {Name::MAIN_SINGLE_ONLY, {scene("SingleOnlyMain"), Name::LOGIN}},
@@ -40,8 +35,8 @@ void Vantrel::fillSceneIndex() {
         {Name::LEVELSELECT_SINGLE, {scene("SingleLevelSelect"), Name::MAIN_SINGLE}},
         {Name::LEVELSELECT_SINGLE_ONLY, {scene("SingleLevelSelect"), Name::MAIN_SINGLE_ONLY}},
         {Name::GAME_SINGLE, {.sceneClass = scene("SingleGame"), .resources = game}},
-        {Name::PLAYER_SEARCH_MAIN, {.sceneClass = variant("PlayerSearchMain"), .loading = false}},
-        {Name::PLAYER_SEARCH, {.sceneClass = variant("PlayerSearch"), .loading = false}},
+        {Name::PLAYER_SEARCH_MAIN, {.sceneClass = getClass("PlayerSearchMain"), .loading = false}},
+        {Name::PLAYER_SEARCH, {.sceneClass = getClass("PlayerSearch"), .loading = false}},
     };
 }
 

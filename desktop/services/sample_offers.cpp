@@ -44,7 +44,8 @@ void SampleOfferWall::showOffers() {
     Sheet::open(
         {.tag = Sheet::STAND_IN,
          .title = "Offer wall",
-         .message = fmt::format("There are no real offers here. Complete the sample offer to earn {} RINGS.",
+         .message = fmt::format("There are no real offers here. If you have logged in, the sample offer "
+                                "earns you {} RINGS.",
                                 REWARD_AMOUNT),
          .choices = {{"Close", {}}, {"Complete", complete}}});
 }

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "動画がありません。後でもう一度お試しください。",
 
     .TUTORIAL_TEXT = {"同じ色の点をつなごう", "すべてのマスを埋めよう", "障害物をよけよう", "色を混ぜよう"},
-    .IAP_TITLE = {.video = "動画を見て無料リング", .offer = "オファー達成で無料リング"},
+    .IAP_TITLE = {.video = "動画を見て無料リング", .offer = "オファーで無料リング"},
 };
 
 }  // namespace

@@ -106,9 +106,9 @@ void RatingExtension::prompt() {
     const std::string message = text("message");
     alert->show(title.empty() ? "Enjoying " + name + "?" : title,
                 message.empty() ? "A rating in the store helps other players to find it." : message,
-                {{text("cancelButtonLabel"), whileAlive(decline)},
+                {{text("rateButtonLabel"), whileAlive([this] { rate(); })},
                  {text("remindButtonLabel"), {}},
-                 {text("rateButtonLabel"), whileAlive([this] { rate(); })}});
+                 {text("cancelButtonLabel"), whileAlive(decline)}});
 }
 
 void RatingExtension::rate() {

@@ -21,7 +21,7 @@ constexpr double TITLE_TOP = 70;
 constexpr double LOGO_TOP_WITHOUT_BAND = 60;
 constexpr double TITLE_TOP_WITHOUT_BAND = 100;
 constexpr double TITLE_HEIGHT = 44;
-constexpr double TITLE_SIZE = 30;
+constexpr double TITLE_SIZE = 26;
 constexpr double SUB_TITLE_HEIGHT = 24;
 constexpr double SUB_TITLE_SIZE = 14;
 /// In stage units on every device.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double ICON_LEFT = 10;
 constexpr double ICON_SIZE = 45;
-constexpr double TITLE_MARGIN = 5;
+constexpr double TITLE_MARGIN = 6;
 constexpr double TITLE_SIZE = 14;
 constexpr double BUTTON_LEFT = 210;
 constexpr double BUTTON_LABEL_SIZE = 11;
@@ -26,7 +26,8 @@ void IAPItemRenderer::initialize() {
 
     const double titleLeft = mIcon->right() + points(TITLE_MARGIN);
     mTitle = addLabel(*this, points(BUTTON_LEFT - TITLE_MARGIN) - titleLeft, mIcon->height(), "", TITLE_SIZE,
-                      Palette::GREY);
+                      Palette::GREY, HAlign::Left);
+    mTitle->wordWrap = false;
     mTitle->moveTo(titleLeft, mIcon->y);
 
     mButton = add<GeneralButton>("", "item-play");

@@ -6,7 +6,6 @@
 #include "platform/controls/text_input.h"
 
 namespace test {
-namespace {
 
 void require(const TestGame& game, bool happened, const std::string& what) {
     if (!happened) throw std::runtime_error("Not reached: " + what + "\n" + game.log());
@@ -15,6 +14,8 @@ void require(const TestGame& game, bool happened, const std::string& what) {
 void reach(TestGame& game, const std::string& scene) {
     require(game, game.waitForScene(scene), scene);
 }
+
+namespace {
 
 void tapOnceEnabled(TestGame& game, const std::string& label) {
     const auto enabled = [&] {
@@ -76,6 +77,7 @@ void reachHub(TestGame& game) {
     for (const char* news : {SceneName::DAILY_BONUS, SceneName::TOURNAMENT}) {
         if (game.overlayName() == news) game.pressKey(Key::Back);
     }
+    game.wait(100ms);
 }
 
 std::shared_ptr<MatchItemRenderer> matchRow(const TestGame& game, const std::string& opponent) {

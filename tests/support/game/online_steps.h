@@ -13,6 +13,11 @@ struct Person {
     std::string password = "secret-" + name;
 };
 
+/// Throws, with the game's log, unless `what` has happened.
+void require(const TestGame& game, bool happened, const std::string& what);
+/// Waits until the scene of that name has finished showing.
+void reach(TestGame& game, const std::string& scene);
+
 /// Waits until the server is reachable, and goes from the login scene to the e-mail scene.
 void openEmailScene(TestGame& game);
 /// Types into the inputs in view, from the top down, in place of what they hold.

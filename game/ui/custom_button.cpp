@@ -46,7 +46,12 @@ void CustomButton::placeTexts() {
 
     const bool captioned = !title->text().empty();
     label().wordWrap = !captioned;
-    setTextBounds({0, 0, area.width, captioned ? area.height - CAPTION_ROOM : area.height});
+    if (captioned && text().find('\n') != std::string::npos) {
+        // Two lines fill their area, which must then keep clear of the edge and of the caption.
+        setTextBounds({0, points(TEXT_PADDING), area.width, title->y - points(TEXT_PADDING)});
+    } else {
+        setTextBounds({0, 0, area.width, captioned ? area.height - CAPTION_ROOM : area.height});
+    }
 }
 
 }  // namespace ol

@@ -8,6 +8,8 @@ namespace ol {
 namespace {
 
 constexpr double LABEL_SIZE = 18;
+/// Below the label, so that three digits stay clear of the mark.
+constexpr double MARK_ROOM = 4;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ LevelButton::LevelButton(int index, std::string name)
     label().setFontName(Config::FONT);
     label().fontSize = points(LABEL_SIZE);
     label().color = Palette::TEXT;
+    setTextBounds({0, 0, width(), height() - points(MARK_ROOM)});
 }
 
 void LevelButton::setLock(bool locked) {

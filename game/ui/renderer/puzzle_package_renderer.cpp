@@ -46,7 +46,7 @@ void PuzzlePackageRenderer::initialize() {
     mButton->moveTo(Config::CELL_WIDTH - mButton->width(), (Config::CELL_HEIGHT - mButton->height()) / 2);
 
     mRating = add<Rating>(points(STAR_SIZE));
-    mRating->moveTo(mButton->x - points(Rating::STAR_COUNT * STAR_SIZE + PADDING / 2),
+    mRating->moveTo(mButton->x - points(Rating::STAR_COUNT * STAR_SIZE + PADDING),
                     points(NAME_TOP + (NAME_HEIGHT - STAR_SIZE) / 2));
 
     mIcon = add<Image>(commonTexture("icon-powerup-double"));

@@ -1,7 +1,6 @@
 #include "game/ui/alert.h"
 
 #include "game/ui/themed_controls.h"
-#include "platform/display/gpu_engine.h"
 #include "platform/display/native_stage.h"
 #include "platform/runtime/runtime.h"
 
@@ -10,7 +9,6 @@ namespace ol {
 namespace {
 
 constexpr Color BACKDROP_COLOR = 0x999999;
-constexpr double SHARE_OF_STAGE_WIDTH = 0.85;
 
 std::shared_ptr<Alert>& instance() {
     return perRun<std::shared_ptr<Alert>>();
@@ -19,8 +17,7 @@ std::shared_ptr<Alert>& instance() {
 }  // namespace
 
 void Alert::open(std::string title, std::string message, std::string button, Callback callback) {
-    const GpuEngine* engine = GpuEngine::current();
-    const auto root = engine ? std::dynamic_pointer_cast<Sprite>(engine->root()) : nullptr;
+    const auto root = dialogRoot();
     if (!root) return;
 
     std::shared_ptr<Alert>& box = instance();
@@ -43,7 +40,7 @@ void Alert::close(bool dispose) {
 
 void Alert::createChildren() {
     const double margin = points(10);
-    const double panelWidth = SHARE_OF_STAGE_WIDTH * stageWidth();
+    const double panelWidth = DIALOG_SHARE_OF_WIDTH * stageWidth();
 
     setBackgroundColor(BACKDROP_COLOR);
     mBackground = addPanel(*this);

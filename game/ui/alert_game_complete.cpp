@@ -6,7 +6,6 @@
 #include "game/events/vantrel_event_type.h"
 #include "game/ui/scene_parts.h"
 #include "game/ui/themed_controls.h"
-#include "platform/display/gpu_engine.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 constexpr double FADE_SECONDS = 1;
 constexpr double BACKDROP_ALPHA = 0.7;
-constexpr double SHARE_OF_STAGE_WIDTH = 0.85;
 constexpr double MARGIN = 10;
 constexpr double TITLE_SIZE = 20;
 constexpr double TITLE_HEIGHT = 32;
@@ -32,8 +30,7 @@ std::shared_ptr<AlertGameComplete>& instance() {
 
 void AlertGameComplete::open(std::string title, std::string message,
                              const std::optional<PuzzleResult>& results, ChoiceCallback callback) {
-    const GpuEngine* engine = GpuEngine::current();
-    const auto root = engine ? std::dynamic_pointer_cast<Sprite>(engine->root()) : nullptr;
+    const auto root = dialogRoot();
     if (!root) return;
 
     std::shared_ptr<AlertGameComplete>& dialog = instance();
@@ -55,7 +52,7 @@ void AlertGameComplete::close(bool andDispose) {
 
 void AlertGameComplete::createChildren() {
     const double margin = points(MARGIN);
-    const double panelWidth = SHARE_OF_STAGE_WIDTH * stageWidth();
+    const double panelWidth = DIALOG_SHARE_OF_WIDTH * stageWidth();
     setBackgroundAlpha(BACKDROP_ALPHA);
     const auto card = add<Sprite>();
     const auto panel = addPanel(*card);

@@ -1,5 +1,6 @@
 #include "game/ui/themed_controls.h"
 
+#include "platform/display/gpu_engine.h"
 #include "platform/display/stage.h"
 
 namespace ol {
@@ -10,6 +11,11 @@ namespace {
 constexpr Rect STRETCHING_CENTER{0.25, 0.25, 0.5, 0.5};
 
 }  // namespace
+
+std::shared_ptr<Sprite> dialogRoot() {
+    const GpuEngine* engine = GpuEngine::current();
+    return engine ? std::dynamic_pointer_cast<Sprite>(engine->root()) : nullptr;
+}
 
 std::shared_ptr<NineSliceImage> addPanel(Sprite& parent) {
     return parent.add<NineSliceImage>(commonTexture("popup-background"), STRETCHING_CENTER);

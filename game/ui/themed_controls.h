@@ -8,6 +8,12 @@
 
 namespace ol {
 
+/// How much of the stage's width a dialog takes.
+inline constexpr double DIALOG_SHARE_OF_WIDTH = 0.85;
+
+/// What a dialog is added to, above every scene and overlay; null until the engine has its root.
+std::shared_ptr<Sprite> dialogRoot();
+
 /// The white card behind a dialog.
 std::shared_ptr<NineSliceImage> addPanel(Sprite& parent);
 std::shared_ptr<Check> addCheck(Sprite& parent);

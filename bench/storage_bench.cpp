@@ -37,7 +37,7 @@ void loadAllResults(benchmark::State& state) {
     const LocalStorage storage(folder.path());
     storage.write("results", toValue(allResults()));
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(fromValue<ol::ResultsByPackage>(storage.read("results").value));
+        benchmark::DoNotOptimize(fromValue<ol::ResultsByPackage>(storage.read("results")));
     }
 }
 

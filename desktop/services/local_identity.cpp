@@ -15,7 +15,7 @@ constexpr std::size_t ID_BYTES = 20;
 
 std::string installationId() {
     const LocalStorage& storage = LocalStorage::current();
-    std::string id = storage.read(STORED_ID).value.text();
+    std::string id = storage.read(STORED_ID).text();
     if (id.empty()) {
         id = toHex(secureRandomBytes(ID_BYTES));
         storage.write(STORED_ID, id);

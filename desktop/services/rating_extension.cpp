@@ -32,7 +32,7 @@ double today() {
 
 RatingExtension::RatingExtension(std::string storeAddress)
     : mStoreAddress(std::move(storeAddress)),
-      mUsage(fromValue<Usage>(LocalStorage::current().read(STORED_OBJECT).value).value_or(Usage{})),
+      mUsage(fromValue<Usage>(LocalStorage::current().read(STORED_OBJECT)).value_or(Usage{})),
       mSettings(defaultSettings()) {
     const std::string& version = capabilities().applicationVersion;
     if (mUsage.firstUsed > 0 && mUsage.version == version) return;

@@ -174,12 +174,11 @@ void CoreApplication::initData() {
     mStorage = std::make_unique<Storage>(appName);
     properties() = defaultData;
 
-    // A version that is there but damaged is no first run: the player's groups are kept.
-    const StoredObject stored = mStorage->read(VERSION_OBJECT);
-    const std::optional<double> storedVersion = stored.value.toNumber();
-    const bool reset = debug || stored.state == StoredObject::State::Missing;
-    if (reset || !storedVersion) mStorage->save(VERSION_OBJECT, version);
-    if (reset) {
+    // Without a version this may still be no first run: a full disk can have refused it and taken the groups
+    // later. Loading keeps them, and on a real first run it stores the defaults.
+    const std::optional<double> storedVersion = mStorage->get(VERSION_OBJECT).toNumber();
+    if (debug || !storedVersion) mStorage->save(VERSION_OBJECT, version);
+    if (debug) {
         properties().saveAll(*mStorage);
     } else {
         properties().load(*mStorage);

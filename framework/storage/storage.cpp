@@ -20,15 +20,8 @@ void Storage::save(std::string_view name, const Value& object) const {
 }
 
 Value Storage::get(std::string_view name) const {
-    return read(name).value;
-}
-
-StoredObject Storage::read(std::string_view name) const {
-    const StoredObject object = folder().read(uid + std::string(name));
-    if (object.state != StoredObject::State::Found) return object;
-    if (!object.value.has(name)) return {StoredObject::State::Damaged};
-    if (!object.value[name].truthy()) return {StoredObject::State::Missing};
-    return {StoredObject::State::Found, object.value[name]};
+    const Value value = folder().read(uid + std::string(name))[name];
+    return value.truthy() ? value : Value();
 }
 
 }  // namespace kelvane

@@ -19,8 +19,6 @@ public:
     void save(std::string_view name, const Value& object) const;
     /// Null for a value that is missing, damaged or falsy.
     Value get(std::string_view name) const;
-    /// The same, but it tells a missing value from a damaged one.
-    StoredObject read(std::string_view name) const;
     void clear(std::string_view name) const { save(name, nullptr); }
 
 private:

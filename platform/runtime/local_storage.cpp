@@ -87,14 +87,14 @@ LocalStorage& LocalStorage::current() {
     return runtime.provide<LocalStorage>(std::make_shared<LocalStorage>(runtime.settings().dataFolder));
 }
 
-StoredObject LocalStorage::read(std::string_view name) const {
+Value LocalStorage::read(std::string_view name) const {
     const std::string path = pathOf(name);
-    if (!exists(path)) return {StoredObject::State::Missing};
+    if (!exists(path)) return {};
     try {
-        return {StoredObject::State::Found, unpack(readFile(path))};
+        return unpack(readFile(path));
     } catch (const std::runtime_error& error) {
         setAside(path, error.what());
-        return {StoredObject::State::Damaged};
+        return {};
     }
 }
 

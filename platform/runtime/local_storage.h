@@ -4,14 +4,6 @@
 
 namespace platform {
 
-struct StoredObject {
-    enum class State { Found, Missing, Damaged };
-
-    State state = State::Missing;
-    /// Null unless the object was found.
-    Value value;
-};
-
 /// The named objects that outlast a run: one file each, in a folder that only its user can read.
 /// A name is any text, and never leads out of the folder.
 class LocalStorage {
@@ -26,8 +18,9 @@ public:
     /// The storage in the run's data folder, opened by the first call.
     static LocalStorage& current();
 
-    /// A damaged object is logged and set aside under another name, so the next read finds it missing.
-    StoredObject read(std::string_view name) const;
+    /// Null for an object that is missing or damaged. A damaged one is logged and set aside under another
+    /// name.
+    Value read(std::string_view name) const;
 
     /// A kill at any moment leaves the old object or the new. A failure is logged and keeps the old one.
     bool write(std::string_view name, const Value& value) const;

@@ -44,7 +44,7 @@ struct PropertyStore : ApplicationTest {
     }
 
     static Value stored(const std::string& group) {
-        return LocalStorage::current().read("APPLICATION_STORAGE" + group).value[group];
+        return LocalStorage::current().read("APPLICATION_STORAGE" + group)[group];
     }
 
     static void damage(const std::string& group) {
@@ -122,8 +122,9 @@ TEST_F(PropertyStore, DebugModeStartsAfresh) {
     EXPECT_EQ(stored("hero"), Value());
 }
 
-TEST_F(PropertyStore, ADamagedVersionIsNoFirstRun) {
+TEST_F(PropertyStore, ADamagedOrMissingVersionIsNoFirstRun) {
     const Callback faults[] = {[] { damage("version"); },
+                               [] { Storage("APPLICATION_STORAGE").clear("version"); },
                                [] { Storage("APPLICATION_STORAGE").save("version", "no number"); },
                                [] { LocalStorage::current().write("APPLICATION_STORAGEversion", 100); }};
     play();

@@ -11,7 +11,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-using State = StoredObject::State;
 using testing::HasSubstr;
 
 struct LocalStorageTest : testing::Test {
@@ -27,8 +26,8 @@ TEST_F(LocalStorageTest, KeepsObjectsPrivatelyForTheNextGameAndRefusesASecondOne
     EXPECT_THROW(LocalStorage{folder}, FileError);
 
     storage.emplace(folder);
-    EXPECT_EQ(storage->read("player").value, player);
-    EXPECT_EQ(storage->read("other").state, State::Missing);
+    EXPECT_EQ(storage->read("player"), player);
+    EXPECT_EQ(storage->read("other"), Value());
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(storage->pathOf("player")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
@@ -38,7 +37,7 @@ TEST_F(LocalStorageTest, EveryNameHasAFileOfItsOwnInsideTheFolder) {
     const std::vector<std::string> names{"../escape", "/tmp/escape", "..",        "",
                                          "a/b",       "a%2Fb",       {"a\0b", 3}, "a"};
     for (const std::string& name : names) EXPECT_TRUE(storage->write(name, name));
-    for (const std::string& name : names) EXPECT_EQ(storage->read(name).value, name);
+    for (const std::string& name : names) EXPECT_EQ(storage->read(name), name);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), names.size());
 }
 
@@ -50,8 +49,8 @@ TEST_F(LocalStorageTest, SetsEachDamagedObjectAside) {
 
     for (const Bytes& content : {flipped, Bytes()}) {
         replaceFile(path, content);
-        EXPECT_EQ(storage->read("score").state, State::Damaged);
-        EXPECT_EQ(storage->read("score").state, State::Missing);
+        EXPECT_EQ(storage->read("score"), Value());
+        EXPECT_FALSE(fs::exists(path));
     }
     EXPECT_EQ(readFile(path + ".damaged"), flipped);
     EXPECT_THAT(run.log(), HasSubstr("set aside as " + path + ".damaged2"));
@@ -61,7 +60,7 @@ TEST_F(LocalStorageTest, AFailedWriteIsLoggedAndKeepsTheOldObject) {
     storage->write("score", 1);
     fs::create_directory(storage->pathOf("score") + ".new");
     EXPECT_FALSE(storage->write("score", 2));
-    EXPECT_EQ(storage->read("score").value, 1);
+    EXPECT_EQ(storage->read("score"), 1);
     EXPECT_THAT(run.log(), HasSubstr("score was not stored"));
 }
 

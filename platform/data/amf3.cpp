@@ -172,6 +172,7 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     Traits traits{.className = readString().text(), .dynamic = (header & DYNAMIC) != 0};
     while (traits.sealedNames.size() < header >> SEALED_COUNT_SHIFT) {
         traits.sealedNames.push_back(readString().text());
+        if (traits.sealedNames.back().empty()) throw DataError("An AMF3 member has no name");
     }
     return mTraits.emplace_back(std::move(traits));
 }

@@ -95,6 +95,7 @@ TEST(Amf3, RefusesWhatWouldRunAway) {
         "09 00",
         "0a 01",
         "0a 07 03 'X'",
+        "0a 13 01 01 01",
         "09 03 01 09 00",
         "09 ff ff ff ff 01",
         "0c ff ff ff ff",

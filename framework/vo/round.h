@@ -42,6 +42,14 @@ struct MatchResults {
     /// Added by the server once both have played: `WON`, `LOST`, or anything else for a draw.
     std::optional<std::string> result;
 
+    /// Steps count from 1. One that the record lacks has run out of time.
+    double timeOf(int step) const { return step <= std::ssize(timeArray) ? timeArray[step - 1] : 0; }
+
+    bool isDoubled(int step) const {
+        const auto entry = powerupsIndex.find(step);
+        return entry != powerupsIndex.end() && entry->second == DOUBLE_SCORE;
+    }
+
     static void fields(auto& self, auto&& field) {
         field("score", self.score);
         field("credits", self.credits);

@@ -27,15 +27,6 @@ int gameCount(const MatchResults& results) {
     return static_cast<int>(std::min<std::ptrdiff_t>(std::ssize(results.timeArray), longestRound));
 }
 
-double timeOf(const MatchResults& results, int step) {
-    return step <= std::ssize(results.timeArray) ? results.timeArray[step - 1] : 0;
-}
-
-bool isDoubled(const MatchResults& results, int step) {
-    const auto entry = results.powerupsIndex.find(step);
-    return entry != results.powerupsIndex.end() && entry->second == MatchResults::DOUBLE_SCORE;
-}
-
 const std::string& outcomeText(const MatchResults& results) {
     if (results.result == MatchResults::WON) return Language::MULTI_RESULT_WON;
     if (results.result == MatchResults::LOST) return Language::MULTI_RESULT_LOST;
@@ -90,9 +81,9 @@ void ResultsPanel::showRound(const MatchResults& own, const std::optional<MatchR
         slideIn(row, position * ENTRANCE_SECONDS);
     };
     for (int step = 1; step <= games; ++step) {
-        const double otherTime = other ? timeOf(*other, step) : ResultIcon::NOT_PLAYED;
-        const bool otherDoubled = other && isDoubled(*other, step);
-        enter(*add<ResultIcon>(step, timeOf(own, step), otherTime, isDoubled(own, step), otherDoubled),
+        const double otherTime = other ? other->timeOf(step) : ResultIcon::NOT_PLAYED;
+        const bool otherDoubled = other && other->isDoubled(step);
+        enter(*add<ResultIcon>(step, own.timeOf(step), otherTime, own.isDoubled(step), otherDoubled),
               step - 1);
     }
     if (other) enter(*add<ResultMessage>(outcomeText(own), own.credits), games);

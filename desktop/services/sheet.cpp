@@ -46,7 +46,7 @@ std::shared_ptr<Button> Sheet::makeButton(const std::string& label, double width
     Shape face;
     face.fillRoundRect({0, 0, width, height}, BUTTON_RADIUS, SolidColor{main ? ACCENT : MIST});
 
-    const auto button = std::make_shared<Button>(
+    auto button = std::make_shared<Button>(
         Texture::fromBitmap(face.rasterise(FACE_DENSITY), FACE_DENSITY, true), label);
     button->label().fontSize = 15;
     button->label().color = main ? WHITE : SLATE;
@@ -99,8 +99,9 @@ double Sheet::addChoices(const std::vector<Choice>& choices, double top) {
         const Choice& choice = choices[i];
         const auto button = makeButton(choice.label, columnWidth - GAP, BUTTON_HEIGHT, i == columns - 1);
         mCard->addChild(button);
+        const std::size_t row = i / columns;
         button->moveTo(PADDING + static_cast<double>(i % columns) * columnWidth,
-                       top + static_cast<double>(i / columns) * (BUTTON_HEIGHT + GAP));
+                       top + static_cast<double>(row) * (BUTTON_HEIGHT + GAP));
         listen(*button, TRIGGERED, [this, action = choice.action] { close(action); });
         bottom = button->bottom();
     }

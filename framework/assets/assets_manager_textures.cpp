@@ -71,7 +71,7 @@ TexturePtr cacheSubTexture(const std::string& key, std::string_view name, std::s
 TexturePtr AssetsManager::getTexture(std::string_view name, std::string_view atlas, bool useMipsMap,
                                      const TextureCallback& callback) {
     const std::string key = std::string(name).append(atlas);
-    if (const TexturePtr held = heldTexture(key)) {
+    if (TexturePtr held = heldTexture(key)) {
         if (callback) callback(held);
         return held;
     }
@@ -83,7 +83,7 @@ std::shared_ptr<const TextureAtlas> AssetsManager::getTextureAtlas(std::string_v
                                                                    const TextureCallback& callback) {
     auto& atlases = AssetRegistry::current().atlases;
     if (const auto held = atlases.find(name); held != atlases.end()) {
-        const auto atlas = held->second.atlas;
+        auto atlas = held->second.atlas;
         if (callback) callback(atlas->texture());
         return atlas;
     }

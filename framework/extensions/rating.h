@@ -33,6 +33,7 @@ public:
     static void promptIfNetworkAvailable();
     static void openRatingsPage();
 
+    // NOLINTBEGIN(readability-identifier-naming): these are properties, not constants.
     static constexpr RatingProperty<double> usesCount{"usesCount"};
     static constexpr RatingProperty<double> usesPerWeek{"usesPerWeek"};
     static constexpr RatingProperty<bool> declinedThisVersion{"declinedThisVersion"};
@@ -57,6 +58,7 @@ public:
     static constexpr RatingSetting<std::string> remindButtonLabel{{"remindButtonLabel"}};
     static constexpr RatingSetting<std::string> rateButtonLabel{{"rateButtonLabel"}};
     static constexpr RatingSetting<bool> isKindle{{"isKindle"}};
+    // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace kelvane

@@ -32,6 +32,7 @@ std::vector<const GroupRecord*> checkedGroups(const LevelRecord& level) {
     require(cellCount <= 2u * level.geometry.cellCount(), "there are too many cells");
 
     std::vector<const GroupRecord*> groups;
+    groups.reserve(byNumber.size());
     for (const auto& [number, group] : byNumber) groups.push_back(group);
     return groups;
 }

@@ -71,7 +71,7 @@ Surface load(ByteView file) {
 
 /// Two channels to a multiplication, since an atlas has millions of pixels. It runs uninstrumented so
 /// that tests, which start the game hundreds of times, do not spend most of their time here.
-[[gnu::no_sanitize("address", "undefined")]] void premultiply(Bytes& pixels) {
+__attribute__((no_sanitize("address", "undefined"))) void premultiply(Bytes& pixels) {
     constexpr std::uint32_t EVEN_BYTES = 0x00FF00FF;
     std::uint8_t* const end = pixels.data() + pixels.size();
     for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::CHANNELS) {

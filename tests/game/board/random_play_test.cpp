@@ -1,10 +1,11 @@
+#include "tests/support/strokes/random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "game/board/flow_drawing.h"
-#include "platform/runtime/random.h"
 #include "tests/support/engine/table_picture.h"
 
 namespace test {
@@ -49,36 +50,6 @@ bool showsEveryPipe(const StrokeRules& rules) {
     return pipes == cells;
 }
 
-void replay(StrokeRules& rules, const Path& cells) {
-    rules.startFlow(cells.front());
-    for (const Cell cell : cells) rules.updateFlow(cell);
-    rules.endFlow();
-}
-
-void wander(StrokeRules& rules, const Geometry& geometry, Random& chance) {
-    Cell finger = chance.below(geometry.cellCount());
-    if (!rules.startFlow(finger)) return;
-    for (int steps = chance.below(24); steps > 0; --steps) {
-        const Coord next = geometry.neighbour(geometry.cellAt(finger), chance.below(geometry.sideCount()));
-        const bool jumps = !geometry.contains(next) || chance.below(20) == 0;
-        const Cell cell = jumps ? chance.below(geometry.cellCount()) : geometry.cellNumber(next);
-        if (!rules.updateFlow(cell)) continue;
-        finger = cell;
-        ASSERT_TRUE(showsEveryPipe(rules));
-        if (chance.below(300) == 0) rules.reset();
-    }
-    rules.endFlow();
-}
-
-void solveByHints(StrokeRules& rules) {
-    // A flow that passed for right may lie in another's way and need a hint too, but never a second.
-    for (int left = rules.totalFlow(); left > 0 && rules.flowToHint(); --left) {
-        replay(rules, rules.flowToHint()->cells);
-    }
-    ASSERT_EQ(rules.flowCount(), rules.totalFlow());
-    ASSERT_EQ(rules.fillCount(), rules.totalFill());
-}
-
 void playAtRandom(const Table& table, int actions) {
     Random chance(table.length());
     StrokeRules rules(table);
@@ -87,11 +58,11 @@ void playAtRandom(const Table& table, int actions) {
         if (choice == 0) {
             rules.reset();
         } else if (choice < 3) {
-            solveByHints(rules);
+            ASSERT_TRUE(solveByHints(rules));
         } else if (choice < 20 && rules.flowToHint()) {
             replay(rules, rules.flowToHint()->cells);
         } else {
-            wander(rules, table.geometry(), chance);
+            wander(rules, table.geometry(), chance, [&] { ASSERT_TRUE(showsEveryPipe(rules)); });
         }
         ASSERT_EQ(brokenRule(table, rules), "") << "after action " << action;
     }

@@ -106,6 +106,8 @@ private:
     static void handleFacebookGetFriends(const std::optional<FriendList>& friends);
 
     Callback mFacebookLoginCallback;
+    /// An error has led to the login scene, from which the next authentication leads back.
+    bool mSentToLogin = false;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.

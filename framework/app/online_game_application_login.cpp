@@ -42,6 +42,7 @@ void OnlineGameApplication::connectionStatusChanged() {
 }
 
 void OnlineGameApplication::gotoLoginScene() {
+    mSentToLogin = true;
     restartPlayerServicesIfIdle();
 }
 
@@ -98,7 +99,9 @@ void OnlineGameApplication::handleAuthenticate(const PlayerPtr& authenticated) {
         if (!authenticated->fb_id.empty()) restoreFacebookSession();
         initGame(authenticated);
     }
-    showStartSceneIfReady();
+    if (connectionStatus == ConnectionStatus::AUTHENTICATE) connectionStatus = ConnectionStatus::DISCONNECTED;
+    // A connection that comes or goes must not take the player out of what they are doing.
+    if (std::exchange(mSentToLogin, false) || !sceneStarted) showStartSceneIfReady();
 }
 
 void OnlineGameApplication::loginEmail(const EmailLoginRequest& request) {
@@ -140,6 +143,7 @@ std::function<void(PlayerPtr)> OnlineGameApplication::loginAnswer(Callback onFai
 
 void OnlineGameApplication::handleCreatePlayerComplete(const PlayerPtr& created) {
     if (!created) return gotoLoginScene();
+    mSentToLogin = false;
     setProperties(PLAYER_GROUP, created);
     FacebookConnect::getFriends(handleFacebookGetFriends);
     if (internetAvailable()) initGame(created);

@@ -7,7 +7,7 @@ enum class ConnectionStatus {
     /// A remote call has failed; the next trigger starts over.
     ERROR = -1,
     NONE = 0,
-    /// Never set, and treated as `NONE` is.
+    /// A step of the login has failed; the next trigger starts over.
     DISCONNECTED = 1,
     /// The saved player's authentication has been sent.
     AUTHENTICATE = 2,

@@ -26,6 +26,7 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
 }
 
 void Vantrel::handleGameInitFailure() {
+    connectionStatus = ConnectionStatus::DISCONNECTED;
     if (mInitGameCallback) mInitGameCallback();
     if (const ScenePtr scene = currentScene()) {
         const SceneUpdate failure;

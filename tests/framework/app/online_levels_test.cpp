@@ -151,17 +151,24 @@ TEST_F(OnlineLevelTest, ASavedPlayerPlaysOfflineAndGoesOnlineWhenTheInternetRetu
 
 TEST_F(OnlineLevelTest, NoFailedStepIsRetriedByItself) {
     startLoggedIn();
-    const std::pair<std::string_view, Status> cases[] = {{PlayerService::AUTHENTICATE, Status::AUTHENTICATE},
+    const std::pair<std::string_view, Status> cases[] = {{PlayerService::AUTHENTICATE, Status::DISCONNECTED},
                                                          {GameService::GAME_INIT, Status::INITING}};
     for (const auto& [step, status] : cases) {
         start([&, step = step] { server->fail(step); });
-        dispatch(GameEventType::AUTHENTICATE);
         stage->wait(10s);
         EXPECT_EQ(App::connectionStatus, status);
         EXPECT_EQ(count(step), 1);
         EXPECT_EQ(scene(), "main");
         EXPECT_EQ(ledger(), R"({"credits":0})");
     }
+}
+
+TEST_F(OnlineLevelTest, AFailedAuthenticationIsRepeatedWhenASceneAsks) {
+    startLoggedIn();
+    start([&] { server->fail(PlayerService::AUTHENTICATE); });
+    server->answer(PlayerService::AUTHENTICATE, ANN);
+    dispatch(GameEventType::AUTHENTICATE);
+    EXPECT_TRUE(stage->waitUntil(App::isOnline));
 }
 
 TEST_F(OnlineLevelTest, DebugModeIgnoresTheSavedPlayer) {

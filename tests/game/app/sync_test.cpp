@@ -50,7 +50,7 @@ TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
 
     EXPECT_THAT(game.texts(), IsSupersetOf({Language::OOPS, Language::ALERT_CONNECTION_ERROR}));
     EXPECT_EQ(game.scene<BlankScene>()->updatesWithData, 1);
-    EXPECT_EQ(Vantrel::connectionStatus, ConnectionStatus::INITING);
+    EXPECT_EQ(Vantrel::connectionStatus, ConnectionStatus::DISCONNECTED);
     EXPECT_EQ(jsonOf(OFFLINE_GROUP), ledger);
     EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
 }

@@ -75,7 +75,7 @@ void PlayerSearchMain::show() {
 }
 
 void PlayerSearchMain::hide() {
-    touchable = false;
+    ready = touchable = false;
     const auto options = visibleOptions();
     for (std::size_t place = 0; place < options.size(); ++place) {
         killTweensOf(*options[place]);  // A fly-in that has yet to start would take the option back.
@@ -141,7 +141,7 @@ void PlayerSearchMain::startBestMatch() {
         hideActivityIndicator();
         if (!match) return enableOptions(true);
         // An answer that comes while the player is leaving must not turn them round.
-        if (touchable) switchScene(SceneName::MAIN_MULTI, lobbyData(match));
+        if (ready) switchScene(SceneName::MAIN_MULTI, lobbyData(match));
     });
 }
 

@@ -4,17 +4,17 @@ namespace platform {
 
 ListHeader::ListHeader(const Style& style)
     : mBackground(add<Quad>(1, 1, style.backgroundColor)),
-      mLabel(add<TextField>(0, 0, "", "", style.fontSize, style.color)) {
+      mLabel(add<TextField>(0, 0, "", "", style.fontSize, style.color)),
+      mIndent(style.indent) {
     mLabel->hAlign = HAlign::Left;
     setSize(0, style.height);
 }
 
 void ListHeader::draw() {
     const Rect area = localBounds();
-    const double indent = area.height / 2;
     mBackground->setSize(area.width, area.height);
-    mLabel->x = indent;
-    mLabel->setSize(area.width - 2 * indent, area.height);
+    mLabel->x = mIndent;
+    mLabel->setSize(area.width - 2 * mIndent, area.height);
 }
 
 }  // namespace platform

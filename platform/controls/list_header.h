@@ -11,6 +11,8 @@ class ListHeader : public Control {
 public:
     struct Style {
         double height = 24;
+        /// From the sides to the text.
+        double indent = 12;
         double fontSize = 14;
         Color color = BLACK;
         Color backgroundColor = WHITE;
@@ -26,6 +28,7 @@ private:
 
     std::shared_ptr<Quad> mBackground;
     std::shared_ptr<TextField> mLabel;
+    double mIndent;
 };
 
 }  // namespace platform

@@ -1,0 +1,102 @@
+#include "game/scene/friends_picker.h"
+#include "game/scene/match_data.h"
+#include "platform/data/json.h"
+#include "tests/game/scene/hub_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PlayerSearchTest : public HubFixture {
+protected:
+    /// The friend at position 2 has the id "f2".
+    void openPicker(const std::vector<std::string>& names) {
+        enterHub("own");
+        FriendList friends;
+        for (const std::string& name : names) {
+            friends.push_back(
+                std::make_shared<VO_Friend>(VO_Friend{name, "f" + std::to_string(friends.size())}));
+        }
+        Vantrel::setProperties(FRIENDS_GROUP, friends);
+        openOpponentMenu(game);
+        game.tap(Language::PLAYER_SEARCH_FACEBOOK_TITLE);
+    }
+
+    std::vector<std::shared_ptr<Button>> letters() const {
+        return game.findAll<Button>(
+            [](Button& button) { return button.face().texture() == commonTexture("index-background"); });
+    }
+};
+
+TEST_F(PlayerSearchTest, AnOptionPressedDuringTheFlyInCounts) {
+    enterHub();
+    game.tap(Language::MAIN_BUTTON_NEW);
+    game.wait(400ms);
+    EXPECT_FALSE(game.shows(Language::PLAYER_SEARCH_FACEBOOK_TITLE));
+    ASSERT_FALSE(game.scene()->ready);
+    game.tap(Language::PLAYER_SEARCH_EMAIL_BUTTON);
+    ASSERT_TRUE(game.waitForScene(SceneName::PLAYER_SEARCH));
+
+    game.tap(Language::PLAYER_SEARCH_CONTINUE_BUTTON);
+    game.settle();
+    EXPECT_THAT(game.network().sent(PlayerService::SEARCH_PLAYER), IsEmpty());
+    game.type(" as typed");
+    game.pressKey(Key::Enter);
+    game.settle();
+    EXPECT_EQ(toJson(game.network().sent(PlayerService::SEARCH_PLAYER).at(0)), R"([2," as typed","email"])");
+}
+
+TEST_F(PlayerSearchTest, ABestMatchThatComesWhileThePlayerLeavesIsDropped) {
+    enterHub();
+    openOpponentMenu(game);
+    game.network().answer(GameService::GET_BEST_MATCH_PLAYER, VO_Player{.idx = 40});
+    game.network().latency = 200ms;
+    game.tap(Language::PLAYER_SEARCH_BEST_BUTTON);
+    tapButton(game, "back");
+    game.wait(2s);
+    EXPECT_EQ(game.sceneName(), SceneName::MAIN);
+}
+
+TEST_F(PlayerSearchTest, WithoutFriendsThePickerStaysClosed) {
+    openPicker({});
+    EXPECT_TRUE(game.shows(Language::ALERT_CONNECTION_ERROR));
+    EXPECT_FALSE(game.find<FriendsPicker>());
+    EXPECT_TRUE(game.findButton(Language::PLAYER_SEARCH_BEST_BUTTON)->enabled);
+}
+
+TEST_F(PlayerSearchTest, FriendsAreGroupedByWholeLettersAtEveryOpening) {
+    openPicker({"anna", "Bob", "яна", "alex", "", "Émile", "Яков", "花子", "Zoe", "Zack", "Zed"});
+    tapButton(game, "back");
+    game.tap(Language::PLAYER_SEARCH_FACEBOOK_TITLE);
+
+    std::vector<std::string> labels;
+    for (const auto& letter : letters()) labels.push_back(letter->text());
+    EXPECT_THAT(labels, ElementsAre("", "A", "B", "Z", "É", "Я", "花"));
+    EXPECT_LT(game.find<TextField>([](TextField& text) { return text.text() == "anna"; })->stageBounds().y,
+              game.find<TextField>([](TextField& text) { return text.text() == "alex"; })->stageBounds().y);
+
+    EXPECT_FALSE(game.shows("花子"));
+    game.tap(letters().back());
+    game.wait(50ms);
+    EXPECT_TRUE(game.shows("花子"));
+}
+
+TEST_F(PlayerSearchTest, AFriendIsNudgedOnceAndARunningMatchIsTakenUp) {
+    addMatch(0, MatchStatus::EXPIRED);
+    addMatch(1, MatchStatus::REMATCH);
+    openPicker({"Late", "Rival"});
+    game.tap(Language::NUDGE);
+    game.tap(Language::WAIT);
+    game.settle();
+    EXPECT_THAT(game.network().sent(GameService::NOTIFY_MATCH), SizeIs(1));
+
+    game.tap(Language::REMATCH);
+    ASSERT_TRUE(game.waitForScene(SceneName::MAIN_MULTI));
+    EXPECT_EQ(game.scene()->dataAs<LobbyData>().match->idx, 101);
+}
+
+}  // namespace
+}  // namespace test

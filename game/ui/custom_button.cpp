@@ -41,14 +41,15 @@ void CustomButton::setSize(double newWidth, double newHeight) {
 
 void CustomButton::placeTexts() {
     const Rect area = localBounds();
-    title->setSize(area.width, area.height / 3);
-    title->y = area.height * 2 / 3;
+    const double padding = points(TEXT_PADDING);
+    title->setSize(area.width - 2 * padding, area.height / 3);
+    title->moveTo(padding, area.height * 2 / 3);
 
     const bool captioned = !title->text().empty();
     label().wordWrap = !captioned;
     if (captioned && text().find('\n') != std::string::npos) {
         // Two lines fill their area, which must then keep clear of the edge and of the caption.
-        setTextBounds({0, points(TEXT_PADDING), area.width, title->y - points(TEXT_PADDING)});
+        setTextBounds({0, padding, area.width, title->y - padding});
     } else {
         setTextBounds({0, 0, area.width, captioned ? area.height - CAPTION_ROOM : area.height});
     }

@@ -54,6 +54,14 @@ TEST_F(WidgetTest, ALongLabelKeepsClearOfTheIconAndTheEdge) {
     EXPECT_LT(letters.right(), button->width());
 }
 
+TEST_F(WidgetTest, ALongCaptionKeepsClearOfBothEdges) {
+    const auto button = root.add<CustomButton>("Spielen", "item-play");
+    button->setTitleText("Verdiene 20 RINGE");
+    const Rect letters = button->title->transform().mapBounds(button->title->textBounds());
+    EXPECT_GE(letters.x, 4);
+    EXPECT_LE(letters.right(), button->width() - 4);
+}
+
 TEST_F(WidgetTest, OnlyTheTextButtonsClick) {
     const auto playback = std::make_shared<CountingPlayback>();
     stage.runtime().provide<SoundPlayback>(playback);

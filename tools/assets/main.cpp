@@ -67,8 +67,10 @@ void writeResolution(const std::string& artFolder, const std::string& folder, co
         const FontStyle style = readFontStyle(node, resolution.density);
         BitmapFont font = makeBitmapFont(style, faces);
         saveXml(font.description, fmt::format("{}/{}-{}.fnt", folder, style.name, resolution.word));
+        const pugi::xml_attribute atlas = node.attribute("atlas");
+        if (!atlas) continue;
         // The game asks for a glyph sheet by this name in either resolution.
-        atlasNamed(atlases, node.attribute("atlas").value(), resolution)
+        atlasNamed(atlases, atlas.value(), resolution)
             .add({style.name + "-hd"}, std::move(font.glyphs), resolution.density);
     }
 

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <set>
 
+#include "game/config/language.h"
 #include "tests/support/runtime/project_folders.h"
 
 namespace {
@@ -135,7 +136,9 @@ TEST_P(Resolution, PicturesHaveTheSizesThatTheLayoutsCountOn) {
 }
 
 TEST_P(Resolution, SeriesAreComplete) {
-    EXPECT_EQ(atlas("common").sequence("logo-").size(), 16u);
+    std::set<std::string> logos;
+    for (const auto& [code, key] : ol::Language::SUPPORT_LANGUAGE_INDEX) logos.insert("logo-" + key);
+    EXPECT_THAT(atlas("common").sequence("logo-"), testing::ElementsAreArray(logos));
     EXPECT_THAT(atlas("help").sequence(""), testing::ElementsAre("help-1", "help-2", "help-3", "help-4"));
 
     const BuiltAtlas game = atlas("game");
@@ -169,8 +172,10 @@ TEST_P(Resolution, PipesReachTheirNeighboursAndNoFurther) {
 
 TEST_P(Resolution, FontsPointAtTheirGlyphs) {
     const std::map<std::string, std::string> needed = {
-        {"font", "0"},    {"font-number", "+ ,0123456789"}, {"font2", "123"},
-        {"font3", "123"}, {"game", "0123456789|"},
+        {"font-number", "+ ,0123456789"},
+        {"font2", "123"},
+        {"font3", "123"},
+        {"game", "0123456789|"},
     };
     for (const auto& [name, characters] : needed) {
         SCOPED_TRACE(name);

@@ -72,11 +72,11 @@ public:
     };
 
     explicit Cache(const std::string& folder) {
-        const std::string list = assetPath(folder + "/faces.txt");
+        const std::string prefix = folder + '/';
+        const std::string list = assetPath(prefix + "faces.txt");
         std::istringstream lines{std::string(asText(readFile(list)))};
         std::string file;
-        for (long index = 0; lines >> file >> index;)
-            mFaces.emplace_back(assetPath(folder + '/' + file), index);
+        for (long index = 0; lines >> file >> index;) mFaces.emplace_back(assetPath(prefix + file), index);
         if (mFaces.empty()) throw FileError(list + " names no font");
     }
 

@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <signal.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "platform/runtime/files.h"

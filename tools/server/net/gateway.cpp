@@ -82,6 +82,7 @@ Bytes Gateway::handle(std::string_view sessionId, ByteView request) {
     if (calls.size() > MOST_CALLS_IN_A_PACKET) throw DataError("Too many calls in one packet");
 
     std::vector<RemotingAnswer> answers;
+    answers.reserve(calls.size());
     for (const RemotingCall& call : calls) answers.push_back(answer(sessionId, call));
     return encodeRemotingAnswers(answers);
 }

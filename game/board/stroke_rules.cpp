@@ -15,8 +15,12 @@ bool cleanFlow(Path& path, Cell cell) {
 }
 
 /// A tap on an end point leaves a path of one cell, which fills nothing.
-bool fills(const Path& path) {
+bool fills(std::span<const Cell> path) {
     return path.size() >= 2;
+}
+
+bool occupies(std::span<const Cell> path, Cell branchPoint) {
+    return fills(path) && (path.front() == branchPoint || path.back() == branchPoint);
 }
 
 }  // namespace
@@ -58,8 +62,8 @@ int StrokeRules::temporaryId(Cell branchPoint) {
 /// When both flows are at the branch point already, the first gives way, or the second if only it is loose.
 int StrokeRules::pathToMakeRoom(Cell branchPoint) const {
     const auto [first, second] = mCells.flowsAt(branchPoint);
-    if (!occupies(first, branchPoint) || !occupies(second, branchPoint)) return NO_GROUP;
-    return isConnected(first) && !isConnected(second) ? second : first;
+    if (!occupies(pathOf(first), branchPoint) || !occupies(pathOf(second), branchPoint)) return NO_GROUP;
+    return mCells.isConnected(pathOf(first)) && !mCells.isConnected(pathOf(second)) ? second : first;
 }
 
 bool StrokeRules::updateFlow(Cell cell) {
@@ -153,7 +157,9 @@ bool StrokeRules::isCrowdedOut(int id) const {
     if (id < FIRST_TEMPORARY_ID || !fills(mStroke->path) || mFlows.at(id).front() != reached) return false;
     const int arriving = mStroke->leavesBranchPoint() ? flowReachedAt(reached) : mStroke->id;
     const auto [first, second] = mCells.flowsAt(reached);
-    return occupies(arriving == first ? second : first, reached);
+    const int other = arriving == first ? second : first;
+    const Path& path = pathOf(other);
+    return !path.empty() && occupies(std::span(path).first(cellsKept(other, path)), reached);
 }
 
 void StrokeRules::endFlow() {
@@ -221,15 +227,11 @@ bool StrokeRules::isConnectedBranchPath(const Path& path) const {
     return mCells.isBranchPoint(path.front()) && mCells.isConnected(path);
 }
 
-bool StrokeRules::isConnected(int id) const {
-    return mFlows.contains(id) && mCells.isConnected(mFlows.at(id));
-}
-
-bool StrokeRules::occupies(int id, Cell branchPoint) const {
+/// Empty when nothing is committed under the id.
+const Path& StrokeRules::pathOf(int id) const {
+    static const Path NONE;
     const auto entry = mFlows.find(id);
-    if (entry == mFlows.end()) return false;
-    const Path& path = entry->second;
-    return fills(path) && (path.front() == branchPoint || path.back() == branchPoint);
+    return entry == mFlows.end() ? NONE : entry->second;
 }
 
 int StrokeRules::totalFill() const {

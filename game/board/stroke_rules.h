@@ -101,8 +101,7 @@ private:
     void passOnBridges();
 
     bool isConnectedBranchPath(const Path& path) const;
-    bool isConnected(int id) const;
-    bool occupies(int id, Cell branchPoint) const;
+    const Path& pathOf(int id) const;
 
     CellMap mCells;
     std::map<int, Path> mFlows;

@@ -202,6 +202,8 @@ TEST(StrokeRules, DrawsTowardABranchPoint) {
          "a a *a . . | . . * . . | . . . . .", {1, 5, 2}},
         {"and gives way to the second", "20 21 / 00 10 20 / 40 30 20 /",
          "a a ab b b | . . . . . | . . . . .", {2, 6, 3}},
+        {"unless that one cuts the first off", "20 21 / 00 10 20 / 40 41 31 32 22 12 11 10 20 /",
+         ". b *ab . b | . b * b b | . b b b .", {1, 11, 3}},
     });
 }
 

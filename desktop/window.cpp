@@ -39,9 +39,12 @@ PixelSize fitOnDesktop(PixelSize size) {
 Rect stageArea(PixelSize window) {
     const Rect& stage = nativeStage().viewport;
     const double scale = std::min(window.width / stage.width, window.height / stage.height);
-    const double marginX = std::floor((window.width - stage.width * scale) / 2 + 0.01);
-    const double marginY = std::floor((window.height - stage.height * scale) / 2 + 0.01);
-    return {marginX, marginY, window.width - 2 * marginX, window.height - 2 * marginY};
+    const auto fitted = [scale](double side, double room) {
+        return room - side * scale < 2 ? room : std::round(side * scale);
+    };
+    const double width = fitted(stage.width, window.width);
+    const double height = fitted(stage.height, window.height);
+    return {std::floor((window.width - width) / 2), std::floor((window.height - height) / 2), width, height};
 }
 
 }  // namespace

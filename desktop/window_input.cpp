@@ -21,9 +21,15 @@ Point pointerAt(int x, int y) {
     return {x + 0.5, y + 0.5};
 }
 
+/// On a keyboard of another script, a shortcut lies where its Latin letter would.
+SDL_Keycode latinKeyOf(const SDL_Keysym& key) {
+    constexpr SDL_Keycode LAST_ASCII = 0x7F;
+    return key.scancode == SDL_SCANCODE_V && key.sym > LAST_ASCII ? SDLK_v : key.sym;
+}
+
 std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     const auto when = [](bool condition, Key key) { return condition ? std::optional(key) : std::nullopt; };
-    switch (event.keysym.sym) {
+    switch (latinKeyOf(event.keysym)) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return when(!event.repeat, Key::Back);
         case SDLK_RETURN:

@@ -1,4 +1,3 @@
-#include "desktop/audio/mixer.h"
 #include "desktop/desktop_host.h"
 #include "desktop/services/stand_ins.h"
 #include "game/app/vantrel_android.h"
@@ -9,7 +8,6 @@
 namespace {
 
 void start(const desktop::Options& options) {
-    desktop::Mixer::install();
     desktop::provideStandIns(desktop::StandInSettings::ofUser(ol::BUILD_SETTINGS.storeLink));
     if (!options.server.empty()) ol::Config::useServer(options.server);
     ol::registerScenes();

@@ -93,15 +93,17 @@ void OnlineGameApplication::checkCurrentLoginPlayer() {
 }
 
 void OnlineGameApplication::handleAuthenticate(const PlayerPtr& authenticated) {
+    const bool goesOnline = authenticated && internetAvailable();
     if (!authenticated) {
         startSceneName = savedPlayer() ? MAIN_SCENE : LOGIN_SCENE;
-    } else if (internetAvailable()) {
+    } else if (goesOnline) {
         if (!authenticated->fb_id.empty()) restoreFacebookSession();
         initGame(authenticated);
     }
     if (connectionStatus == ConnectionStatus::AUTHENTICATE) connectionStatus = ConnectionStatus::DISCONNECTED;
-    // A connection that comes or goes must not take the player out of what they are doing.
-    if (std::exchange(mSentToLogin, false) || !sceneStarted) showStartSceneIfReady();
+    // An attempt that changes nothing must not take the player out of a puzzle; offline, every return from
+    // the background makes one.
+    if (std::exchange(mSentToLogin, false) || goesOnline || !sceneStarted) showStartSceneIfReady();
 }
 
 void OnlineGameApplication::loginEmail(const EmailLoginRequest& request) {

@@ -243,7 +243,7 @@ TEST_F(OnlineJourney, ProgressMadeOfflineArrivesOnASecondDevice) {
         server.restart();
         ASSERT_TRUE(game.waitUntil(Vantrel::isOnline));
         game.settle();
-        EXPECT_EQ(game.sceneName(), SceneName::GAME_SINGLE);
+        EXPECT_EQ(game.sceneName(), SceneName::MAIN);
     }
     TestGame game(on("tablet", "ipad"));
     logIn(game, ALICE);

@@ -31,7 +31,8 @@ private:
         GAME_ID = 2;
         DEFAULT_CREDITS = 100;
         startSceneName = LOGIN_SCENE;
-        for (const char* scene : {"login", "main", "loading"}) sceneIndex[scene] = {sceneClass<Scene>()};
+        for (const char* scene : {"login", "main", "puzzle", "loading"})
+            sceneIndex[scene] = {sceneClass<Scene>()};
         MatchGameApplication::init();
     }
 
@@ -147,6 +148,20 @@ TEST_F(OnlineLevelTest, ASavedPlayerPlaysOfflineAndGoesOnlineWhenTheInternetRetu
     ASSERT_TRUE(stage->waitUntil(App::isOnline));
     EXPECT_EQ(last(GameService::GAME_INIT), R"([2,7,{"credits":-50}])");
     EXPECT_EQ(ledger(), R"({"credits":15})");
+}
+
+TEST_F(OnlineLevelTest, OnlyGoingOnlineLeadsFromAPuzzleToTheHub) {
+    startLoggedIn();
+    start([&] { server->reachable = false; });
+    std::dynamic_pointer_cast<Scene>(app->currentScene())->switchScene("puzzle");
+    nativeStage().setActive(false);
+    nativeStage().setActive(true);
+    stage->wait(10s);
+    EXPECT_EQ(scene(), "puzzle");
+
+    server->reachable = true;
+    ASSERT_TRUE(stage->waitUntil(App::isOnline));
+    EXPECT_EQ(scene(), "main");
 }
 
 TEST_F(OnlineLevelTest, NoFailedStepIsRetriedByItself) {

@@ -121,11 +121,7 @@ void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
 void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     if (!data) return;
     connectionStatus = ConnectionStatus::ONLINE;
-
-    // What was written while the call was under way goes with the next one.
-    const OfflineLedger unsent = currentLedger().since(std::exchange(mSentLedger, {}));
-    setProperties(OFFLINE_GROUP,
-                  unsent == OfflineLedger{} ? nullptr : std::make_shared<OfflineLedger>(unsent));
+    clearFromLedger(std::exchange(mSentLedger, {}));
 
     if (data->player) {
         player = data->player;
@@ -136,6 +132,11 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
         setProperties(ACCOUNT_GROUP, account);
     }
     updateCurrentScene();
+}
+
+void OnlineGameApplication::clearFromLedger(const OfflineLedger& booked) {
+    const OfflineLedger rest = currentLedger().since(booked);
+    setProperties(OFFLINE_GROUP, rest == OfflineLedger{} ? nullptr : std::make_shared<OfflineLedger>(rest));
 }
 
 void OnlineGameApplication::getAccount() {

@@ -68,6 +68,9 @@ protected:
     /// Takes and stores the account, and refreshes the scene. Null is a failure, and is shown as one.
     virtual void handleUpdateAccount(AccountPtr updated);
 
+    /// Takes what the server has booked out of the offline ledger, and leaves what was written since.
+    static void clearFromLedger(const OfflineLedger& booked);
+
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>
     void handleSceneEvent(std::string_view tag, const EventType<Payload>& type, Handler handler) {

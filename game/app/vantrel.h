@@ -67,8 +67,9 @@ private:
 
     void loadPuzzlePackages();
     void buyItem(const BuyItemRequest& request);
-    BuyItemReply buyItemOffline(const StoreRow& pack);
-    bool completePurchase(const BuyItemReply& reply);
+    bool buyItemOffline(const StoreRow& pack);
+    /// Takes a new balance with its item counts. Without an account it takes nothing, and answers false.
+    bool takeOverAccount(const AccountPtr& updated, const std::optional<ItemCounts>& counts);
     void consumeItem(const ConsumeItemRequest& request);
 
     void listenForGameEvents();
@@ -83,6 +84,7 @@ private:
     void handleGameInit(const GameInitPtr& reply);
     void handleGameInitFailure();
     void syncSingleGameLevel(const GameInitReply& reply);
+    void bookRestOfLedger();
 
     FreeCoinsCallback mFreeCoinsCallback;
 };

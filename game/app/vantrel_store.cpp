@@ -83,25 +83,25 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
     // A copy, since a purchase rebuilds the store's rows.
     const StoreRow pack = request.pack;
     if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(false);
-    if (!isOnline()) return answer(completePurchase(buyItemOffline(pack)));
+    if (!isOnline()) return answer(buyItemOffline(pack));
 
     AccountService::buyItem(GAME_ID, account->idx, pack.id(), *pack.cost(), pack.amount(),
                             whileAlive([this, answer](const std::shared_ptr<BuyItemReply>& reply) {
-                                answer(reply && completePurchase(*reply));
+                                answer(reply && takeOverAccount(reply->account, reply->account_items));
                             }));
 }
 
-BuyItemReply Vantrel::buyItemOffline(const StoreRow& pack) {
+bool Vantrel::buyItemOffline(const StoreRow& pack) {
     updateCredits(-*pack.cost());
     saveOfflineItems(pack.id(), pack.amount());
-    return {account, ItemCounts{{pack.id(), Config::ownedCount(pack.id()) + pack.amount()}}};
+    return takeOverAccount(account, ItemCounts{{pack.id(), Config::ownedCount(pack.id()) + pack.amount()}});
 }
 
-bool Vantrel::completePurchase(const BuyItemReply& reply) {
-    if (!reply.account) return false;
+bool Vantrel::takeOverAccount(const AccountPtr& updated, const std::optional<ItemCounts>& counts) {
+    if (!updated) return false;
     // The items first: taking the account refreshes the scene, which the Back key uncovers as it is.
-    updateStoreData(reply.account_items);
-    handleUpdateAccount(reply.account);
+    updateStoreData(counts);
+    handleUpdateAccount(updated);
     return true;
 }
 

@@ -23,6 +23,7 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
     syncSingleGameLevel(*reply);
     initGameComplete(reply);
     applySoundSettings();
+    bookRestOfLedger();
 }
 
 void Vantrel::handleGameInitFailure() {
@@ -43,6 +44,20 @@ void Vantrel::syncSingleGameLevel(const GameInitReply& reply) {
     // The account held so far may be this device's local one, or another player's.
     const AccountPtr& owner = reply.account ? reply.account : account;
     AccountService::updateData(GAME_ID, owner->idx, upload);
+}
+
+/// The reply's balance and counts lack the Rings and items that changed while it was under way, and no other
+/// call takes a ledger. If this one fails, they wait for the next login.
+void Vantrel::bookRestOfLedger() {
+    const std::shared_ptr<OfflineLedger> ledger = getProperties(OFFLINE_GROUP);
+    if (!ledger || !(ledger->credits || ledger->items)) return;
+
+    const auto handleReply = [this, sent = *ledger](const GameInitPtr& reply) {
+        if (!reply) return;
+        clearFromLedger(sent);
+        takeOverAccount(reply->account, reply->account_items);
+    };
+    GameService::init(GAME_ID, player->idx, ledger, whileAlive(handleReply));
 }
 
 }  // namespace ol

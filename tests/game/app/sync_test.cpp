@@ -55,6 +55,28 @@ TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
     EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
 }
 
+TEST(Sync, WhatChangesWhileTheInitialisationIsUnderWayIsBookedOnceAndShown) {
+    const TestServer server;
+    ShellGame game({.server = server.url()});
+    ASSERT_TRUE(game.waitUntil(MobileApplication::internetAvailable));
+    game.app().updateCredits(300);
+    game.dispatch(GameEventType::CREATE_EMAIL_PLAYER, {"ann", "ann@example.org", "secret", {}});
+    // This call is answered between the registration and the initialisation.
+    const auto earnAndSpend = [&](std::optional<bool> /*registered*/) {
+        EXPECT_EQ(Vantrel::connectionStatus, ConnectionStatus::INITING);
+        game.app().updateCredits(50);
+        game.dispatch(VantrelEventType::BUY_ITEM, {Config::STORE_PACKAGES_DATA.front(), {}});
+    };
+    game.dispatch(GameEventType::CHECK_EMAIL, {"ann@example.org", earnAndSpend});
+    ASSERT_TRUE(game.waitUntil([] { return jsonOf(OFFLINE_GROUP) == "null"; }));
+
+    constexpr double DAILY_BONUS = 10;
+    EXPECT_TRUE(Vantrel::isOnline());
+    EXPECT_EQ(Vantrel::account->credit, Config::DEFAULT_CREDITS + 300 + 50 - 400 + DAILY_BONUS);
+    EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 10);
+    EXPECT_EQ(Config::DAILY_BONUS_DATA->bonus, DAILY_BONUS);
+}
+
 TEST(Sync, TwoDevicesShareRingsItemsAndResultsThroughTheRealServer) {
     const TestServer server;
     const auto goOnline = [](ShellGame& game, const auto& type, const auto& request) {

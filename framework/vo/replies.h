@@ -42,8 +42,8 @@ struct MatchListReply {
 using MatchListPtr = std::shared_ptr<MatchListReply>;
 
 struct ItemPrice {
-    /// In Rings.
-    std::optional<double> cost;
+    /// In Rings. It is kept as it came, since a false must not read as a price of 0.
+    Value cost;
 
     static void fields(auto& self, auto&& field) { field("cost", self.cost); }
 };

@@ -22,8 +22,8 @@ PowerUpRow powerUpRow(const char* id, const char* title, const char* icon) {
 /// Nothing for an entry that is missing or names no real price, so that the shipped price stays.
 std::optional<int> priceOf(const std::string& id, const std::map<std::string, ItemPrice>& prices) {
     const auto entry = prices.find(id);
-    if (entry == prices.end()) return std::nullopt;
-    const std::optional<int> cost = fromValue<int>(toValue(entry->second.cost));
+    if (entry == prices.end() || entry->second.cost.isBoolean()) return std::nullopt;
+    const std::optional<int> cost = fromValue<int>(entry->second.cost);
     return cost >= 0 ? cost : std::nullopt;
 }
 

@@ -87,15 +87,20 @@ TEST(Store, ConsumptionGoesIntoTheLedgerOrToTheServerAndStopsAtZero) {
 TEST(Store, TakesTheServersCountsAndOnlyItsRealPrices) {
     ShellGame game;
     std::vector<PackagePtr> locked;
-    for (std::size_t row = 1; row <= 5; ++row)
+    for (std::size_t row = 1; row <= 6; ++row)
         locked.push_back(Config::STORE_PACKAGES_DATA.at(row).package());
-    const auto costs = [&] { return std::vector{locked[2]->cost, locked[3]->cost, locked[4]->cost}; };
+    const auto costs = [&] {
+        return std::vector{locked[2]->cost, locked[3]->cost, locked[4]->cost, locked[5]->cost};
+    };
     const auto shipped = costs();
 
     GameInitReply reply = ShellGame::initReply();
     reply.account_items = ItemCounts{{PowerUp::HINTS, 7}, {locked[0]->id, 1}, {locked[1]->id, 0}};
-    reply.items = {
-        {locked[1]->id, {33}}, {locked[2]->id, {}}, {locked[3]->id, {UNSET}}, {locked[4]->id, {-1}}};
+    reply.items = {{locked[1]->id, {"33"}},
+                   {locked[2]->id, {}},
+                   {locked[3]->id, {UNSET}},
+                   {locked[4]->id, {-1}},
+                   {locked[5]->id, {false}}};
     game.logIn(reply);
 
     std::vector<std::string> ids = storeIds();

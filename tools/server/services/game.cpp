@@ -10,7 +10,7 @@ namespace {
 std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
     std::map<std::string, ItemPrice> prices;
     for (const ol::PackagePtr& package : catalogue) {
-        if (package->lock) prices[package->id].cost = package->cost;
+        if (package->lock) prices[package->id].cost = toValue(package->cost);
     }
     return prices;
 }

@@ -51,6 +51,8 @@ TEST_F(PlayersTest, NamesAndAddressesAreTakenOnceAndCanBeFound) {
         return tom.call("PlayerServices.searchPlayer", {GAME_ID, keyword, type});
     };
     EXPECT_EQ(search("Big Tom", "username")["idx"], Value(tom.idx));
+    const Value ivan = join("иван_петров").idx;
+    EXPECT_EQ(search("Иван Петров", "username")["idx"], ivan);
     EXPECT_EQ(search("big_tom@example.test", "email")["idx"], Value(tom.idx));
     for (const char* keyword : {"big", "%", "' OR ''='"})
         EXPECT_TRUE(search(keyword, "email").isNull()) << keyword;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 
+#include "platform/data/utf8.h"
 #include "tools/server/services/accounts.h"
 #include "tools/server/services/standings.h"
 
@@ -171,9 +172,9 @@ Value searchPlayer(const Call& call) {
     if (type == "email") return toValue(describe(call.db, findByEmail(call.db, keyword).value_or(0)));
     if (type != "username") throw Refusal(ErrorCode::BadArgument, "Unknown kind of search");
 
-    // People type the name as it is shown, with the spaces that registration has replaced.
+    // People type the name as it is shown, with its spaces and capitals. SQLite folds only those of ASCII.
     std::replace(keyword.begin(), keyword.end(), ' ', '_');
-    return toValue(describe(call.db, findByUsername(call.db, keyword).value_or(0)));
+    return toValue(describe(call.db, findByUsername(call.db, toLowerCase(keyword)).value_or(0)));
 }
 
 Value sendResetPassword(const Call&) {

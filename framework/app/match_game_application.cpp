@@ -87,7 +87,7 @@ void MatchGameApplication::getMatches(const std::function<void(MatchListPtr)>& c
 }
 
 void MatchGameApplication::initTextures() {
-    listenForMatchEventsOnceReady();
+    handleMatchEvents();
     OnlineGameApplication::initTextures();
 }
 
@@ -95,7 +95,7 @@ void MatchGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
     startSceneName = MAIN_SCENE;
     OnlineGameApplication::initGame(std::move(loggedIn), std::move(callback));
     mLoggedIn = true;
-    listenForMatchEventsOnceReady();
+    handleMatchEvents();
 }
 
 void MatchGameApplication::initGameComplete(const GameInitPtr& data) {
@@ -103,8 +103,7 @@ void MatchGameApplication::initGameComplete(const GameInitPtr& data) {
     OnlineGameApplication::initGameComplete(data);
 }
 
-/// The first login and the scene container may come in either order.
-void MatchGameApplication::listenForMatchEventsOnceReady() {
+void MatchGameApplication::handleMatchEvents() {
     if (!mLoggedIn || !sceneContainer || std::exchange(mListening, true)) return;
     const auto on = [this](const auto& type, auto handler) {
         handleSceneEvent("handleMatchEvents", type, handler);

@@ -26,7 +26,8 @@ protected:
     void initGameComplete(const GameInitPtr& data) override;
 
 private:
-    void listenForMatchEventsOnceReady();
+    /// Gives each match event its handler once there are a login and the scene container, in either order.
+    void handleMatchEvents();
 
     static void startMatch(const StartMatchRequest& request);
     static void endMatch(const EndMatchRequest& request);

@@ -59,11 +59,11 @@ void OnlineGameApplication::applicationReady() {
 }
 
 void OnlineGameApplication::applicationAppear() {
-    listenForGameEvents();
+    handleGameEvents();
     MobileApplication::applicationAppear();
 }
 
-void OnlineGameApplication::listenForGameEvents() {
+void OnlineGameApplication::handleGameEvents() {
     const auto on = [this](const auto& type, auto handler) {
         handleSceneEvent("handleGameEvents", type, handler);
     };

@@ -86,7 +86,8 @@ private:
     static DeviceIdentity device();
     static Registration registrationOf(const SocialProfile& profile);
 
-    void listenForGameEvents();
+    /// Gives each login and account event its handler, for the rest of the run.
+    void handleGameEvents();
     void getAccount();
 
     void initPlayerServices();

@@ -26,15 +26,15 @@ std::string describe(const Value& value) {
 
 class Service::Gateway : public Owner {
 public:
-    explicit Gateway(std::string url) : mConnection(std::move(url)) {
-        mConnection.httpIdleTimeout = IDLE_TIMEOUT;
-        listen(mConnection, Event::READY, [this](const Event& event) { handleReady(event); });
-        listen(mConnection, Event::FAULT, [this](const Event& event) { handleFault(event); });
+    explicit Gateway(std::string url) : mGateway(std::move(url)) {
+        mGateway.httpIdleTimeout = IDLE_TIMEOUT;
+        listen(mGateway, Event::READY, [this](const Event& event) { handleReady(event); });
+        listen(mGateway, Event::FAULT, [this](const Event& event) { handleFault(event); });
     }
 
     void send(const std::string& command, ValueCallback callback, Value::Array arguments) {
-        mCallbacks[command] = std::move(callback);
-        mConnection.sendCall(command, std::move(arguments));
+        mCallback[command] = std::move(callback);
+        mGateway.sendCall(command, std::move(arguments));
     }
 
 private:
@@ -46,7 +46,7 @@ private:
 
         trace(fmt::format("[Services] Error code: {} msg: {}", numberToText(error->code), error->msg));
         trace(fmt::format("Method {} Method callback {}", event.method,
-                          mCallbacks[event.method] ? "pending" : "null"));
+                          mCallback[event.method] ? "pending" : "null"));
         answer(event.method, nullptr);
     }
 
@@ -62,11 +62,11 @@ private:
 
     void answer(const std::string& command, const Value& data) {
         // Taken first, so that the same call made from inside it keeps its own callback.
-        if (const ValueCallback callback = std::exchange(mCallbacks[command], nullptr)) callback(data);
+        if (const ValueCallback callback = std::exchange(mCallback[command], nullptr)) callback(data);
     }
 
-    AMFPHPService mConnection;
-    std::map<std::string, ValueCallback> mCallbacks;
+    AMFPHPService mGateway;
+    std::map<std::string, ValueCallback> mCallback;
 };
 
 bool Service::init(const std::string& serverURL, const std::string& version) {

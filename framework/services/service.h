@@ -17,6 +17,12 @@ using RecordCallback = std::function<void(std::shared_ptr<T>)>;
 /// A text that travels as null when it is absent.
 using OptionalText = std::optional<std::string>;
 
+/// A record that travels under its alias, and so cannot be taken for another.
+template <class T>
+concept TypedRecord = requires {
+    T::ALIAS;
+};
+
 /// The base of the facades of the game server, which share one gateway for the whole run.
 ///
 /// A wire name has one pending callback, so a second call of that name takes the first one's answer. A call
@@ -38,10 +44,7 @@ protected:
     static ValueCallback expectRecord(RecordCallback<T> callback) {
         if (!callback) return nullptr;
         return [callback = std::move(callback)](const Value& answer) {
-            const bool plausible = requires {
-                T::ALIAS;
-            }
-            || isPlainRecord(answer);
+            const bool plausible = TypedRecord<T> || isPlainRecord(answer);
             callback(plausible ? fromValue<std::shared_ptr<T>>(answer).value_or(nullptr) : nullptr);
         };
     }

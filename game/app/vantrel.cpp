@@ -168,7 +168,7 @@ void Vantrel::prepareStartScene() {
 }
 
 void Vantrel::applicationAppear() {
-    listenForGameEvents();
+    handleGameEvent();
     loadFreeCoinRows();
     MatchGameApplication::applicationAppear();
 }

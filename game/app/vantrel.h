@@ -72,7 +72,8 @@ private:
     bool takeOverAccount(const AccountPtr& updated, const std::optional<ItemCounts>& counts);
     void consumeItem(const ConsumeItemRequest& request);
 
-    void listenForGameEvents();
+    /// Gives each game-level event its handler, for the rest of the run.
+    void handleGameEvent();
     void openStore(const OpenStoreRequest& request);
     void closeOverlay();
     void openFreeVideo();

@@ -17,7 +17,7 @@ constexpr const char* LEADERBOARD = "score";
 
 }  // namespace
 
-void Vantrel::listenForGameEvents() {
+void Vantrel::handleGameEvent() {
     using Type = VantrelEventType;
     EventDispatcher& scenes = *sceneContainer;
 

@@ -25,8 +25,9 @@ vantrel_setting(AVATAR_LINK "" "The avatar service's home page")
 vantrel_setting(SALT "vantrel-development-salt-001" "28 characters that go into the device identifier")
 vantrel_setting(FB_APP_ID "" "The application id at the social network")
 
-# Who logs in where the social network is only simulated.
-vantrel_setting(TEST_PROFILE_ID "1000" "The test profile's user id")
+# Who logs in on the emulator, and on a device without the social network. Everybody there shares this one
+# player, so a build has none unless it is given an id; that login then fails.
+vantrel_setting(TEST_PROFILE_ID "" "The test profile's user id")
 vantrel_setting(TEST_PROFILE_FIRST_NAME "Test" "The test profile's first name")
 vantrel_setting(TEST_PROFILE_LAST_NAME "Player" "The test profile's last name")
 vantrel_setting(TEST_PROFILE_USERNAME "test.player" "The test profile's user name")

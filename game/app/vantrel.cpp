@@ -50,13 +50,14 @@ ProgressBarOptions indicatorFor(double screenWidth) {
     return {.radius = 25, .thickness = 5};
 }
 
-SocialProfile testProfile() {
+std::optional<SocialProfile> testProfile() {
     const BuildSettings::TestProfile& profile = BUILD_SETTINGS.testProfile;
-    return {.id = profile.id,
-            .name = profile.name,
-            .first_name = profile.firstName,
-            .last_name = profile.lastName,
-            .username = profile.username};
+    if (std::string_view(profile.id).empty()) return std::nullopt;
+    return SocialProfile{.id = profile.id,
+                         .name = profile.name,
+                         .first_name = profile.firstName,
+                         .last_name = profile.lastName,
+                         .username = profile.username};
 }
 
 ItemCounts powerUps(int count) {

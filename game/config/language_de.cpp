@@ -8,7 +8,7 @@ constexpr TextTable TEXTS{
     .BACK = "Zurück",
     .CONTINUE = "Weiter",
     .NEXT = "Weiter",
-    .SKIP = "AUSLASSEN",
+    .SKIP = "Überspringen",
     .OK = "OK",
     .ACCEPT = "Annehmen",
     .NUDGE = "Anstupsen",
@@ -19,8 +19,8 @@ constexpr TextTable TEXTS{
     .OFFLINE = "offline",
     .FREE = "GRATIS",
     .NEW_CHALLENGE = "Neues Duell",
-    .CHALLENGE = "Fordern",
-    .CHALLENGE_NOW = "Jetzt fordern",
+    .CHALLENGE = "Duell",
+    .CHALLENGE_NOW = "Jetzt herausfordern",
     .MY_NAME = "Ich",
     .COPYRIGHTS = "© Vantrel. Alle Rechte vorbehalten.",
     .VERSION = "Version",
@@ -44,7 +44,7 @@ constexpr TextTable TEXTS{
     .LOGIN_EMAIL_LOGIN_BUTTON = "E-Mail-Login",
     .LOGIN_ARCADE_BUTTON = "Arcade-Modus",
 
-    .SETTING_TITLE = "Optionen",
+    .SETTING_TITLE = "Einstellungen",
     .SETTING_CHECK_MUSIC = "Musik",
     .SETTING_CHECK_SOUND = "Soundeffekte",
     .SETTING_CHECK_NOTIFY = "Mitteilungen",
@@ -61,14 +61,14 @@ constexpr TextTable TEXTS{
     .TOURNAMENT_SUBTITLE = "Wochenturnier",
     .TOURNAMENT_MATCH_TITLE = "Gespielte Duelle:",
     .DAILY_BONUS_TITLE = "Tagesbonus",
-    .DAILY_BONUS_SUBTITLE = "Spiele täglich für einen Bonus",
+    .DAILY_BONUS_SUBTITLE = "Hol dir jeden Tag deinen Bonus",
     .DAILY_BONUS_MESSAGE = "Du erhältst",
 
     .MAIN_BUTTON_NEW = "Online",
     .MAIN_BUTTON_ARCADE = "Arcade",
     .MAIN_BUTTON_SETTINGS = "Facebook",
     .MAIN_BUTTON_MORE = "Mehr",
-    .MAIN_BUTTON_CREATE = "Neues Spiel starten",
+    .MAIN_BUTTON_CREATE = "Neues Duell starten",
     .MAIN_BUTTON_CREATE_TITLE = "Spiele online mit Freunden",
 
     .STORE_POWERUP_1_TITLE = "Punktebonus",
@@ -83,7 +83,7 @@ constexpr TextTable TEXTS{
     .IAP_WATCH_BUTTON = "Ansehen",
     .IAP_OFFERS_BUTTON = "Angebote",
 
-    .GAME_TIMESUP = "ZEIT\nIST UM!",
+    .GAME_TIMESUP = "DIE ZEIT\nIST UM!",
     .GAME_FINISH = "SUPER!",
     .GAME_COMPLETED = "FERTIG!",
     .GAME_INFO_FLOW = "Paare:",
@@ -101,7 +101,7 @@ constexpr TextTable TEXTS{
     .MULTI_MAIN_GET_MORE = "Mehr Pakete holen",
     .MULTI_MAIN_EARN_BUTTON = "Verdiene {0} RINGE",
     .MATCH_LAST_WINNER = "Letzter Sieger:",
-    .MATCH_LAST_PLAYDATE = "Zuletzt",
+    .MATCH_LAST_PLAYDATE = "Zuletzt gespielt",
 
     .SINGLE_MAIN_TITLE = "Arcade-Modus",
     .SINGLE_MAIN_ONLY_BUTTON = "Online spielen",
@@ -109,7 +109,7 @@ constexpr TextTable TEXTS{
     .SINGLE_COMPLETE_TITLE = "Geschafft",
     .SINGLE_COMPLETE_MSG = "{0} Level {1}",
 
-    .PLAYER_SEARCH_TITLE = "Neues Spiel",
+    .PLAYER_SEARCH_TITLE = "Neues Duell",
     .PLAYER_SEARCH_TITLE_EMAIL = "E-Mail",
     .PLAYER_SEARCH_CONTINUE_BUTTON = "Suchen",
     .PLAYER_SEARCH_BEST_BUTTON = "Passender Gegner",
@@ -118,8 +118,8 @@ constexpr TextTable TEXTS{
     .PLAYER_SEARCH_USERNAME_BUTTON = "Spielername",
     .PLAYER_SEARCH_BEST_TITLE = "Finde online einen Gegner",
     .PLAYER_SEARCH_FACEBOOK_TITLE = "Spiele mit deinen Freunden",
-    .PLAYER_SEARCH_EMAIL_TITLE = "Spieler per E-Mail suchen",
-    .PLAYER_SEARCH_USERNAME_TITLE = "Spieler per Namen suchen",
+    .PLAYER_SEARCH_EMAIL_TITLE = "Spieler über E-Mail-Adresse suchen",
+    .PLAYER_SEARCH_USERNAME_TITLE = "Spieler über den Namen suchen",
 
     .NOTIFYICATION_MSG_NUDGE = "{0} nudged you! Start your turn!",
     .ALERT_CONNECTION_ERROR = "Bitte versuche es gleich noch einmal.",
@@ -132,11 +132,11 @@ constexpr TextTable TEXTS{
     .ALERT_PASSWORD_ERROR = "Falsches Passwort!",
     .ALERT_USER_EXIST = "Der Name ist schon vergeben!",
     .ALERT_PLEASE_UPGRADE = "Bitte aktualisiere das Spiel, um zu spielen!",
-    .ALERT_NO_VIDEO = "Keine Videos mehr. Versuche es später.",
+    .ALERT_NO_VIDEO = "Keine Videos mehr. Versuche es später erneut.",
 
     .TUTORIAL_TEXT = {"Verbinde die Punkte gleicher Farbe", "Fülle alle Felder", "Umgehe die Hindernisse",
                       "Mische die Farben"},
-    .IAP_TITLE = {.video = "Gratis-RINGE\nfür ein Video", .offer = "Gratis-RINGE\nfür ein Angebot"},
+    .IAP_TITLE = {.video = "Gratis-RINGE\nfür ein Video", .offer = "Gratis-RINGE\nüber ein Angebot"},
 };
 
 }  // namespace

@@ -11,9 +11,9 @@ constexpr TextTable TEXTS{
     .SKIP = "HOPP OVER",
     .OK = "OK",
     .ACCEPT = "Godta",
-    .NUDGE = "Dytt",
-    .WAIT = "Vent",
-    .REMATCH = "Omkamp",
+    .NUDGE = "Purr",
+    .WAIT = "Venter",
+    .REMATCH = "Revansj",
     .PLAY = "Spill",
     .RESUME = "Fortsett",
     .OFFLINE = "frakoblet",
@@ -40,7 +40,7 @@ constexpr TextTable TEXTS{
     .LOGIN_RESET_BUTTON = "Glemt passord?",
     .LOGIN_LOGIN_BUTTON = "Logg inn",
     .LOGIN_PLAY_BUTTON = "Over 10 000 nivåer",
-    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Bruk Facebook",
+    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Logg inn med Facebook",
     .LOGIN_EMAIL_LOGIN_BUTTON = "Logg inn med e-post",
     .LOGIN_ARCADE_BUTTON = "Spill arkademodus",
 
@@ -92,7 +92,7 @@ constexpr TextTable TEXTS{
     .GAME_INFO_BEST = "rekord:",
 
     .MULTI_RESULT_NOT_COMPLETE = "Ikke fullført",
-    .MULTI_RESULT_WAIT = "Vent",
+    .MULTI_RESULT_WAIT = "Venter",
     .MULTI_RESULT_WON = "Du vant",
     .MULTI_RESULT_LOST = "Du tapte",
     .MULTI_RESULT_DRAW = "Uavgjort",
@@ -118,8 +118,8 @@ constexpr TextTable TEXTS{
     .PLAYER_SEARCH_USERNAME_BUTTON = "Brukernavn",
     .PLAYER_SEARCH_BEST_TITLE = "Finn en spiller på nett",
     .PLAYER_SEARCH_FACEBOOK_TITLE = "Spill med vennene dine",
-    .PLAYER_SEARCH_EMAIL_TITLE = "Søk etter spiller med e-post",
-    .PLAYER_SEARCH_USERNAME_TITLE = "Søk etter spiller med brukernavn",
+    .PLAYER_SEARCH_EMAIL_TITLE = "Finn en spiller via e-post",
+    .PLAYER_SEARCH_USERNAME_TITLE = "Finn en spiller via brukernavn",
 
     .NOTIFYICATION_MSG_NUDGE = "{0} nudged you! Start your turn!",
     .ALERT_CONNECTION_ERROR = "Prøv igjen om litt.",
@@ -136,7 +136,7 @@ constexpr TextTable TEXTS{
 
     .TUTORIAL_TEXT = {"Koble sammen prikkene\nmed samme farge", "Fyll alle rutene", "Unngå hindringene",
                       "Bland fargene"},
-    .IAP_TITLE = {.video = "Gratis RINGER\nfor å se en video", .offer = "Gratis RINGER\nfor et tilbud"},
+    .IAP_TITLE = {.video = "Gratis RINGER\nfor å se en video", .offer = "Gratis RINGER\nvia et tilbud"},
 };
 
 }  // namespace

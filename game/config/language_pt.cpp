@@ -68,7 +68,7 @@ constexpr TextTable TEXTS{
     .MAIN_BUTTON_ARCADE = "Arcade",
     .MAIN_BUTTON_SETTINGS = "Facebook",
     .MAIN_BUTTON_MORE = "Mais",
-    .MAIN_BUTTON_CREATE = "Começar novo jogo",
+    .MAIN_BUTTON_CREATE = "Iniciar nova partida",
     .MAIN_BUTTON_CREATE_TITLE = "Jogue online com amigos",
 
     .STORE_POWERUP_1_TITLE = "Bônus de\npontos",
@@ -79,7 +79,7 @@ constexpr TextTable TEXTS{
     .STORE_BUTTON_CREDIT = "Comprar ANÉIS",
     .STORE_BUTTON_BUY = "Comprar",
     .STORE_ALERT_TITLE = "ANÉIS insuficientes",
-    .STORE_ALERT_MSG = "Ganhe mais ANÉIS ou consiga-os na loja.",
+    .STORE_ALERT_MSG = "Ganhe mais ANÉIS jogando ou passe na loja.",
     .IAP_WATCH_BUTTON = "Assistir",
     .IAP_OFFERS_BUTTON = "Ofertas",
 
@@ -101,7 +101,7 @@ constexpr TextTable TEXTS{
     .MULTI_MAIN_GET_MORE = "Mais pacotes",
     .MULTI_MAIN_EARN_BUTTON = "Ganhe {0} ANÉIS",
     .MATCH_LAST_WINNER = "Último vencedor:",
-    .MATCH_LAST_PLAYDATE = "Último jogo",
+    .MATCH_LAST_PLAYDATE = "Última partida",
 
     .SINGLE_MAIN_TITLE = "Modo Arcade",
     .SINGLE_MAIN_ONLY_BUTTON = "Jogar online",
@@ -109,7 +109,7 @@ constexpr TextTable TEXTS{
     .SINGLE_COMPLETE_TITLE = "Concluído",
     .SINGLE_COMPLETE_MSG = "{0} nível {1}",
 
-    .PLAYER_SEARCH_TITLE = "Criar novo jogo",
+    .PLAYER_SEARCH_TITLE = "Nova partida",
     .PLAYER_SEARCH_TITLE_EMAIL = "E-mail",
     .PLAYER_SEARCH_CONTINUE_BUTTON = "Buscar",
     .PLAYER_SEARCH_BEST_BUTTON = "Adversário ideal",

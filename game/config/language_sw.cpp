@@ -10,9 +10,9 @@ constexpr TextTable TEXTS{
     .NEXT = "Nästa",
     .SKIP = "HOPPA ÖVER",
     .OK = "OK",
-    .ACCEPT = "Anta",
-    .NUDGE = "Puffa",
-    .WAIT = "Vänta",
+    .ACCEPT = "Acceptera",
+    .NUDGE = "Påminn",
+    .WAIT = "Väntar",
     .REMATCH = "Revansch",
     .PLAY = "Spela",
     .RESUME = "Fortsätt",
@@ -83,7 +83,7 @@ constexpr TextTable TEXTS{
     .IAP_WATCH_BUTTON = "Titta",
     .IAP_OFFERS_BUTTON = "Visa",
 
-    .GAME_TIMESUP = "TIDEN UTE!",
+    .GAME_TIMESUP = "TIDEN ÄR UTE!",
     .GAME_FINISH = "TOPPEN!",
     .GAME_COMPLETED = "KLART!",
     .GAME_INFO_FLOW = "par:",
@@ -91,8 +91,8 @@ constexpr TextTable TEXTS{
     .GAME_INFO_MOVE = "drag:",
     .GAME_INFO_BEST = "rekord:",
 
-    .MULTI_RESULT_NOT_COMPLETE = "Inte klar",
-    .MULTI_RESULT_WAIT = "Vänta",
+    .MULTI_RESULT_NOT_COMPLETE = "Ej slutförd",
+    .MULTI_RESULT_WAIT = "Väntar",
     .MULTI_RESULT_WON = "Du vann",
     .MULTI_RESULT_LOST = "Du förlorade",
     .MULTI_RESULT_DRAW = "Oavgjort",
@@ -101,7 +101,7 @@ constexpr TextTable TEXTS{
     .MULTI_MAIN_GET_MORE = "Skaffa fler paket",
     .MULTI_MAIN_EARN_BUTTON = "Tjäna {0} RINGAR",
     .MATCH_LAST_WINNER = "Senaste vinnare:",
-    .MATCH_LAST_PLAYDATE = "Spelat senast",
+    .MATCH_LAST_PLAYDATE = "Senast spelad",
 
     .SINGLE_MAIN_TITLE = "Arkadläge",
     .SINGLE_MAIN_ONLY_BUTTON = "Spela online",
@@ -118,8 +118,8 @@ constexpr TextTable TEXTS{
     .PLAYER_SEARCH_USERNAME_BUTTON = "Användarnamn",
     .PLAYER_SEARCH_BEST_TITLE = "Hitta en spelare online",
     .PLAYER_SEARCH_FACEBOOK_TITLE = "Spela med dina vänner",
-    .PLAYER_SEARCH_EMAIL_TITLE = "Sök spelare med e-post",
-    .PLAYER_SEARCH_USERNAME_TITLE = "Sök spelare med användarnamn",
+    .PLAYER_SEARCH_EMAIL_TITLE = "Sök spelare via e-post",
+    .PLAYER_SEARCH_USERNAME_TITLE = "Sök spelare via användarnamn",
 
     .NOTIFYICATION_MSG_NUDGE = "{0} nudged you! Start your turn!",
     .ALERT_CONNECTION_ERROR = "Försök igen om en stund.",
@@ -136,7 +136,7 @@ constexpr TextTable TEXTS{
 
     .TUTORIAL_TEXT = {"Koppla ihop prickar med samma färg", "Fyll alla rutor", "Undvik hindren",
                       "Blanda färgerna"},
-    .IAP_TITLE = {.video = "Gratis RINGAR\nför en video", .offer = "Gratis RINGAR\nför ett erbjudande"},
+    .IAP_TITLE = {.video = "Gratis RINGAR\nför en video", .offer = "Gratis RINGAR\nvia ett erbjudande"},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr TextTable TEXTS{
     .LANGUAGE_NAME = "繁體中文",
     .BACK = "返回",
     .CONTINUE = "繼續",
-    .NEXT = "下一步",
+    .NEXT = "下一場",
     .SKIP = "略過",
     .OK = "確定",
     .ACCEPT = "接受",
@@ -31,7 +31,7 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "和朋友線上對戰",
     .LOGIN_OFFLINE_TITLE = "或是離線遊玩",
-    .LOGIN_USERNAME_TITLE = "請選擇使用者名稱",
+    .LOGIN_USERNAME_TITLE = "請設定使用者名稱",
     .LOGIN_EMAIL_TITLE = "輸入電子郵件以註冊或登入",
     .LOGIN_PASSWORD_TITLE = "輸入密碼（至少 5 個字元）",
     .LOGIN_PASSWORDVERIFY_TITLE = "確認密碼",
@@ -42,7 +42,7 @@ constexpr TextTable TEXTS{
     .LOGIN_PLAY_BUTTON = "超過 10,000 個關卡",
     .LOGIN_FACEBOOK_LOGIN_BUTTON = "    以 Facebook 登入",
     .LOGIN_EMAIL_LOGIN_BUTTON = "以電子郵件登入",
-    .LOGIN_ARCADE_BUTTON = "玩街機模式",
+    .LOGIN_ARCADE_BUTTON = "遊玩街機模式",
 
     .SETTING_TITLE = "設定",
     .SETTING_CHECK_MUSIC = "音樂",
@@ -100,7 +100,7 @@ constexpr TextTable TEXTS{
     .MULTI_RESULT_SEND_BUTTON = "傳送訊息",
     .MULTI_MAIN_GET_MORE = "取得更多關卡包",
     .MULTI_MAIN_EARN_BUTTON = "賺取 {0} 金環",
-    .MATCH_LAST_WINNER = "上次的贏家是",
+    .MATCH_LAST_WINNER = "上次贏家:",
     .MATCH_LAST_PLAYDATE = "上次遊玩",
 
     .SINGLE_MAIN_TITLE = "街機模式",
@@ -116,7 +116,7 @@ constexpr TextTable TEXTS{
     .PLAYER_SEARCH_FACEBOOK_BUTTON = "Facebook",
     .PLAYER_SEARCH_EMAIL_BUTTON = "電子郵件",
     .PLAYER_SEARCH_USERNAME_BUTTON = "使用者名稱",
-    .PLAYER_SEARCH_BEST_TITLE = "在線上配對玩家",
+    .PLAYER_SEARCH_BEST_TITLE = "線上配對對手",
     .PLAYER_SEARCH_FACEBOOK_TITLE = "和你的朋友對戰",
     .PLAYER_SEARCH_EMAIL_TITLE = "輸入電子郵件搜尋玩家",
     .PLAYER_SEARCH_USERNAME_TITLE = "輸入使用者名稱搜尋玩家",
@@ -124,18 +124,18 @@ constexpr TextTable TEXTS{
     .NOTIFYICATION_MSG_NUDGE = "{0} nudged you! Start your turn!",
     .ALERT_CONNECTION_ERROR = "請稍後再試。",
     .ALERT_PLAYER_NOT_FOUND = "找不到玩家，請稍後再試。",
-    .ALERT_PLAYER_ALREADY_MATCH = "你已經和這位玩家配對了。",
+    .ALERT_PLAYER_ALREADY_MATCH = "你和這位玩家已有進行中的對戰。",
     .ALERT_LEVEL_LOCK_TITLE = "關卡未解鎖",
     .ALERT_LEVEL_LOCK_MSG = "請先完成上一關。",
     .ALERT_PASSWORD_RESET = "我們已寄出重設密碼的電子郵件。",
-    .ALERT_EMAIL_NOT_FOUND = "找不到你的電子郵件！",
+    .ALERT_EMAIL_NOT_FOUND = "找不到這個電子郵件地址！",
     .ALERT_PASSWORD_ERROR = "密碼錯誤！",
     .ALERT_USER_EXIST = "使用者名稱已有人使用！",
     .ALERT_PLEASE_UPGRADE = "請更新遊戲才能遊玩！",
     .ALERT_NO_VIDEO = "沒有更多影片了，請稍後再試。",
 
     .TUTORIAL_TEXT = {"連接相同顏色的圓點", "填滿所有格子", "避開障礙物", "混合顏色"},
-    .IAP_TITLE = {.video = "看影片得免費金環", .offer = "完成任務得免費金環"},
+    .IAP_TITLE = {.video = "看影片領免費金環", .offer = "完成任務領免費金環"},
 };
 
 }  // namespace

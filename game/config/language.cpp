@@ -66,7 +66,7 @@ std::string Language::text(std::string_view key) {
     return key == "OOPS" ? OOPS : std::string();
 }
 
-std::string Language::localisedTitle(std::string title) {
+std::string Language::getTitleName(std::string title) {
     if (!replaceFirst(title, Config::HEX, HEX)) replaceFirst(title, Config::SQUARE, SQUARE);
     return title;
 }

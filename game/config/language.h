@@ -37,7 +37,7 @@ public:
     static std::string text(std::string_view key);
 
     /// A package's title or a content's name, with the word for its cell shape translated.
-    static std::string localisedTitle(std::string title);
+    static std::string getTitleName(std::string title);
 
 protected:
     static void assign(const TextTable& table);

@@ -46,7 +46,7 @@ bool PackageVisit::moveTo(LevelPlace level) {
 }
 
 std::string PackageVisit::contentName(int packIndex) const {
-    return Language::localisedTitle(pack->contents[packIndex].name);
+    return Language::getTitleName(pack->contents[packIndex].name);
 }
 
 std::string PackageVisit::title() const {

@@ -113,7 +113,7 @@ std::shared_ptr<Button> SingleLevelSelect::addArrow(int direction) {
 }
 
 void SingleLevelSelect::layout(bool /*animated*/) {
-    mTitleText->setText(Language::localisedTitle(visit().pack->title));
+    mTitleText->setText(Language::getTitleName(visit().pack->title));
     if (!mPages->scrolling()) showCurrentPage();
 }
 

@@ -103,7 +103,7 @@ void PuzzlePackageRenderer::commitPowerUp(const PowerUpRow& offer) {
 }
 
 void PuzzlePackageRenderer::commitPackage(const Package& pack) {
-    mName->setText(Language::localisedTitle(pack.title));
+    mName->setText(Language::getTitleName(pack.title));
     const bool isLong = decodeUtf8(mName->text()).size() >= LONG_NAME_LENGTH;
     mName->fontSize = points(isLong ? LONG_NAME_SIZE : NAME_SIZE);
     mDescription->setText(pack.desc);

@@ -113,9 +113,9 @@ TEST(Language, FindsEveryKeyThatASettingsRowNames) {
 TEST(Language, TranslatesOneShapeWordOfATitle) {
     TestRun run;
     Language_fr::change();
-    EXPECT_EQ(Language::localisedTitle("Big Sqaure Sqaure"), "Big Carré Sqaure");
-    EXPECT_EQ(Language::localisedTitle("Sqaure Hexagon"), "Sqaure Hexagone");
-    EXPECT_EQ(Language::localisedTitle("Square"), "Square");
+    EXPECT_EQ(Language::getTitleName("Big Sqaure Sqaure"), "Big Carré Sqaure");
+    EXPECT_EQ(Language::getTitleName("Sqaure Hexagon"), "Sqaure Hexagone");
+    EXPECT_EQ(Language::getTitleName("Square"), "Square");
 }
 
 }  // namespace

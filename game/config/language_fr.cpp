@@ -40,7 +40,7 @@ constexpr TextTable TEXTS{
     .LOGIN_RESET_BUTTON = "Mot\u00A0de\u00A0passe oublié\u00A0?",
     .LOGIN_LOGIN_BUTTON = "Connexion",
     .LOGIN_PLAY_BUTTON = "Plus de 10 000 niveaux",
-    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Connexion\navec Facebook",
+    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Connexion\n    avec Facebook",
     .LOGIN_EMAIL_LOGIN_BUTTON = "Connexion\npar e-mail",
     .LOGIN_ARCADE_BUTTON = "Mode Arcade",
 

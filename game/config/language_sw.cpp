@@ -40,7 +40,7 @@ constexpr TextTable TEXTS{
     .LOGIN_RESET_BUTTON = "Glömt lösenordet?",
     .LOGIN_LOGIN_BUTTON = "Logga in",
     .LOGIN_PLAY_BUTTON = "Över 10 000 nivåer",
-    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Logga in\nmed Facebook",
+    .LOGIN_FACEBOOK_LOGIN_BUTTON = "    Logga in\n    med Facebook",
     .LOGIN_EMAIL_LOGIN_BUTTON = "Logga in med e-post",
     .LOGIN_ARCADE_BUTTON = "Spela arkadläge",
 

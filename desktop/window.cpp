@@ -18,6 +18,8 @@ namespace {
 
 /// What shows beside the stage in a window of another shape.
 constexpr Color MARGIN_COLOR = 0x23272B;
+/// What shows until there is an engine. It is light, so that the window does not flash before the splash.
+constexpr Color LAUNCH_COLOR = 0xEEEEED;
 /// Of the desktop's free area; the rest is for the title bar.
 constexpr double LARGEST_SHARE = 0.9;
 constexpr int SMALLEST_SIDE = 240;
@@ -107,7 +109,7 @@ void Window::setIcon(const Bitmap& icon) {
 void Window::render() {
     const PixelSize pixels = framebuffer();
     nativeStage().paintFrame(mPainter, stageArea(pixels));
-    mRenderer->render(mPainter, pixels, MARGIN_COLOR);
+    mRenderer->render(mPainter, pixels, nativeStage().engine() ? MARGIN_COLOR : LAUNCH_COLOR);
 }
 
 void Window::present() {

@@ -1,0 +1,188 @@
+// The built game and the bare window as programs of their own, watched and driven from outside.
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "bench/bare_window/bare_window.h"
+#include "bench/support/windowed_game.h"
+#include "game/config/config.h"
+#include "game/ui/renderer/puzzle_package_renderer.h"
+#include "tests/support/game/arcade_steps.h"
+#include "tests/support/runtime/project_folders.h"
+#include "tests/support/server/test_server.h"
+
+namespace bench {
+namespace {
+
+constexpr int STARTS = 15;
+constexpr int SESSIONS = 3;
+constexpr int FINGER_MOVES = 30;
+/// For a scene to slide in and take touches.
+constexpr Seconds PAUSE = 1s;
+/// Longer than the interval of the reachability probe.
+constexpr Seconds TIME_MINIMISED = 5s;
+
+/// What to click in the game's window and what to look for there.
+struct Route {
+    /// On the login scene, the package list and the level grid.
+    std::vector<Landmark> buttons;
+    /// A path's first two cells, and the second with the path led to it and taken back.
+    Point dot;
+    Landmark drawn;
+    Landmark undrawn;
+    /// The tutorial has an atlas of its own, so with it the game holds all three.
+    Point helpButton;
+    Landmark tutorial;
+};
+
+/// Plays the route inside this process, where the layout can be asked.
+Route rehearse() {
+    WindowedGame game;
+    Route route;
+    const auto follow = [&](const DisplayObjectPtr& button) {
+        game.wait(2s);
+        route.buttons.push_back(game.landmarkAt(button->stageBounds().center()));
+        game.tap(button);
+        game.wait(2s);
+    };
+    follow(buttonOfType(game, "red"));
+    follow(findPackageButton(game, game.findAll<PuzzlePackageRenderer>().front()->data()->id()));
+    follow(levelButton(game, 0));
+
+    const Board& board = boardOf(game);
+    const auto& path = board.table()->flows().front()->blocks();
+    const Point dot = board.cellCenter(path[0]->cell());
+    const Point next = board.cellCenter(path[1]->cell());
+    route.dot = game.landmarkAt(dot).point;
+    game.press(dot);
+    game.move(next);
+    route.drawn = game.landmarkAt(next);
+    game.move(dot);
+    route.undrawn = game.landmarkAt(next);
+    game.release(dot);
+
+    route.helpButton = game.landmarkAt(buttonOfType(game, "square-help")->stageBounds().center()).point;
+    tapButton(game, "square-help");
+    game.wait(2s);
+    route.tutorial = game.landmarkAt(next);
+    return route;
+}
+
+const Route& route() {
+    static const Route ROUTE = rehearse();
+    return ROUTE;
+}
+
+/// A program with a window, and the pixel by which its first scene is known.
+struct Program {
+    std::vector<std::string> command;
+    Landmark firstScene;
+
+    std::unique_ptr<Process> start() const {
+        auto process = std::make_unique<Process>(command);
+        VirtualScreen::shared().waitFor(firstScene);
+        return process;
+    }
+};
+
+Program bareWindow() {
+    return {{buildPath("bin/bare-window")}, {{0, 0}, BareWindow::LEFT_COLOR}};
+}
+
+Program game(const TempFolder& data) {
+    static const TestServer SERVER;
+    return {{buildPath("bin/vantrel"), "--data-dir", data.path(), "--server", SERVER.url()},
+            route().buttons.front()};
+}
+
+void timeStart(benchmark::State& state, const Program& program) {
+    VirtualScreen::shared().clear();
+    std::unique_ptr<Process> process;
+    for ([[maybe_unused]] auto iteration : state) process = program.start();
+}
+
+void startBare(benchmark::State& state) {
+    timeStart(state, bareWindow());
+}
+
+void startFirstTime(benchmark::State& state) {
+    const TempFolder data;
+    timeStart(state, game(data));
+}
+
+void startAgain(benchmark::State& state) {
+    const TempFolder data;
+    const Program program = game(data);
+    VirtualScreen::shared().clear();
+    program.start();
+    timeStart(state, program);
+}
+
+struct Move {
+    Point to;
+    Landmark result;
+};
+
+/// Each move follows the frame that showed the last, which is the worst moment for it.
+void timeMoves(benchmark::State& state, Move next, Move last) {
+    VirtualScreen& screen = VirtualScreen::shared();
+    for ([[maybe_unused]] auto iteration : state) {
+        screen.movePointer(next.to);
+        screen.waitFor(next.result);
+        std::swap(next, last);
+    }
+}
+
+void endSession(benchmark::State& state, const Process& process) {
+    VirtualScreen::shared().minimise();
+    std::this_thread::sleep_for(PAUSE);
+    const Seconds before = process.cpuTime();
+    std::this_thread::sleep_for(TIME_MINIMISED);
+    state.counters["minimised"] = 100 * (process.cpuTime() - before) / TIME_MINIMISED;
+    state.counters["peak"] = process.peakMemory();
+}
+
+void playBare(benchmark::State& state) {
+    VirtualScreen::shared().clear();
+    const auto process = bareWindow().start();
+    timeMoves(state, {{BareWindow::WIDTH - 1, 0}, {{0, 0}, BareWindow::RIGHT_COLOR}},
+              {{1, 0}, {{0, 0}, BareWindow::LEFT_COLOR}});
+    endSession(state, *process);
+}
+
+void playGame(benchmark::State& state) {
+    const TempFolder data;
+    const Program program = game(data);
+    VirtualScreen& screen = VirtualScreen::shared();
+    const auto click = [&](Point point) {
+        std::this_thread::sleep_for(PAUSE);
+        screen.press(point);
+        screen.release();
+    };
+    screen.clear();
+    const auto process = program.start();
+    for (const Landmark& button : route().buttons) {
+        screen.waitFor(button);
+        click(button.point);
+    }
+
+    std::this_thread::sleep_for(2 * PAUSE);
+    screen.press(route().dot);
+    screen.waitFor(route().undrawn);
+    timeMoves(state, {route().drawn.point, route().drawn}, {route().dot, route().undrawn});
+    screen.release();
+
+    click(route().helpButton);
+    screen.waitFor(route().tutorial);
+    endSession(state, *process);
+}
+
+BENCHMARK(startBare)->Iterations(1)->Repetitions(STARTS);
+BENCHMARK(startFirstTime)->Iterations(1)->Repetitions(STARTS);
+BENCHMARK(startAgain)->Iterations(1)->Repetitions(STARTS);
+BENCHMARK(playBare)->Iterations(FINGER_MOVES)->Repetitions(SESSIONS);
+BENCHMARK(playGame)->Iterations(FINGER_MOVES)->Repetitions(SESSIONS);
+
+}  // namespace
+}  // namespace bench

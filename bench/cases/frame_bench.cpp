@@ -99,7 +99,7 @@ void switchScenes(benchmark::State& state) {
 void idleScreens(benchmark::State& state) {
     std::size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state)
-        tourScreens({}, [&](TestGame& game, const std::string&) { allocations += quietAllocations(game); });
+        tourScreens({}, [&](TestGame& game, const std::string&) { allocations += idleAllocations(game); });
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 

@@ -6,7 +6,6 @@
 
 #include "bench/bare_window/bare_window.h"
 #include "bench/support/windowed_game.h"
-#include "game/config/config.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
 #include "tests/support/game/arcade_steps.h"
 #include "tests/support/runtime/project_folders.h"
@@ -27,10 +26,9 @@ constexpr Seconds TIME_MINIMISED = 5s;
 struct Route {
     /// On the login scene, the package list and the level grid.
     std::vector<Landmark> buttons;
-    /// A path's first two cells, and the second with the path led to it and taken back.
+    /// The first two cells of a path.
     Point dot;
-    Landmark drawn;
-    Landmark undrawn;
+    Point neighbor;
     /// The tutorial has an atlas of its own, so with it the game holds all three.
     Point helpButton;
     Landmark tutorial;
@@ -52,20 +50,14 @@ Route rehearse() {
 
     const Board& board = boardOf(game);
     const auto& path = board.table()->flows().front()->blocks();
-    const Point dot = board.cellCenter(path[0]->cell());
-    const Point next = board.cellCenter(path[1]->cell());
-    route.dot = game.landmarkAt(dot).point;
-    game.press(dot);
-    game.move(next);
-    route.drawn = game.landmarkAt(next);
-    game.move(dot);
-    route.undrawn = game.landmarkAt(next);
-    game.release(dot);
+    route.dot = game.landmarkAt(board.cellCenter(path[0]->cell())).point;
+    route.neighbor = game.landmarkAt(board.cellCenter(path[1]->cell())).point;
 
-    route.helpButton = game.landmarkAt(buttonOfType(game, "square-help")->stageBounds().center()).point;
-    tapButton(game, "square-help");
-    game.wait(2s);
-    route.tutorial = game.landmarkAt(next);
+    const auto help = buttonOfType(game, "square-help");
+    route.helpButton = game.landmarkAt(help->stageBounds().center()).point;
+    game.tap(help);
+    game.wait(3s);
+    route.tutorial = game.landmarkAt(game.overlay()->stageBounds().center());
     return route;
 }
 
@@ -119,17 +111,22 @@ void startAgain(benchmark::State& state) {
     timeStart(state, program);
 }
 
-struct Move {
-    Point to;
-    Landmark result;
-};
-
-/// Each move follows the frame that showed the last, which is the worst moment for it.
-void timeMoves(benchmark::State& state, Move next, Move last) {
+/// Moves the pointer to and fro, and waits each time until the pixel at `to` has followed. So each move comes
+/// just after a frame, which is the worst moment for it.
+void timeMoves(benchmark::State& state, Point from, Point to) {
     VirtualScreen& screen = VirtualScreen::shared();
+    const auto colorAfterMove = [&](Point point) {
+        screen.movePointer(point);
+        std::this_thread::sleep_for(PAUSE);
+        return screen.colorAt(to);
+    };
+    std::pair next{to, colorAfterMove(to)};
+    std::pair last{from, colorAfterMove(from)};
+    if (next.second == last.second) throw std::runtime_error("The pointer draws nothing");
+
     for ([[maybe_unused]] auto iteration : state) {
-        screen.movePointer(next.to);
-        screen.waitFor(next.result);
+        screen.movePointer(next.first);
+        screen.waitFor({to, next.second});
         std::swap(next, last);
     }
 }
@@ -146,8 +143,7 @@ void endSession(benchmark::State& state, const Process& process) {
 void playBare(benchmark::State& state) {
     VirtualScreen::shared().clear();
     const auto process = bareWindow().start();
-    timeMoves(state, {{BareWindow::WIDTH - 1, 0}, {{0, 0}, BareWindow::RIGHT_COLOR}},
-              {{1, 0}, {{0, 0}, BareWindow::LEFT_COLOR}});
+    timeMoves(state, {0, 0}, {BareWindow::WIDTH - 1, 0});
     endSession(state, *process);
 }
 
@@ -169,8 +165,7 @@ void playGame(benchmark::State& state) {
 
     std::this_thread::sleep_for(2 * PAUSE);
     screen.press(route().dot);
-    screen.waitFor(route().undrawn);
-    timeMoves(state, {route().drawn.point, route().drawn}, {route().dot, route().undrawn});
+    timeMoves(state, route().dot, route().neighbor);
     screen.release();
 
     click(route().helpButton);

@@ -50,14 +50,6 @@ struct VirtualScreen::Connection {
         return child;
     }
 
-    Color colorAt(Point point) const {
-        XImage* image =
-            XGetImage(display.get(), root(), screenX(point), screenY(point), 1, 1, AllPlanes, ZPixmap);
-        const Color color = XGetPixel(image, 0, 0) & platform::WHITE;
-        XDestroyImage(image);
-        return color;
-    }
-
     void sendButton(int type) const {
         XEvent event{.xbutton = {.type = type, .window = window(), .button = Button1}};
         XSendEvent(display.get(), event.xbutton.window, False, NoEventMask, &event);
@@ -116,9 +108,17 @@ void VirtualScreen::minimise() {
     clear();
 }
 
+Color VirtualScreen::colorAt(Point point) const {
+    XImage* image = XGetImage(mConnection->display.get(), mConnection->root(), screenX(point), screenY(point), 1, 1,
+                              AllPlanes, ZPixmap);
+    const Color color = XGetPixel(image, 0, 0) & platform::WHITE;
+    XDestroyImage(image);
+    return color;
+}
+
 void VirtualScreen::waitFor(const Landmark& landmark) const {
     const auto limit = std::chrono::steady_clock::now() + PATIENCE;
-    for (Color seen{}; (seen = mConnection->colorAt(landmark.point)) != landmark.color;) {
+    for (Color seen{}; (seen = colorAt(landmark.point)) != landmark.color;) {
         if (std::chrono::steady_clock::now() > limit) {
             throw std::runtime_error(fmt::format("The window shows {:06X} at ({}, {}), not {:06X}", seen,
                                                  landmark.point.x, landmark.point.y, landmark.color));

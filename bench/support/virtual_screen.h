@@ -32,6 +32,7 @@ public:
     /// Takes the window off the screen, as a window manager does to minimise it.
     void minimise();
 
+    platform::Color colorAt(platform::Point point) const;
     /// Throws when it does not come to show.
     void waitFor(const Landmark& landmark) const;
 

@@ -20,7 +20,6 @@
 #include "platform/controls/page_indicator.h"
 #include "platform/data/json.h"
 #include "platform/runtime/files.h"
-#include "tests/support/allocations/idle_allocations.h"
 #include "tests/support/board/board_stage.h"
 #include "tests/support/game/arcade_steps.h"
 
@@ -457,24 +456,6 @@ TEST(ArcadeJourney, ADamagedPuzzleLeavesThePlayerWithTheOneBefore) {
     tapButton(game, "reload");
     solvePuzzle(game);
     EXPECT_TRUE(game.find<AlertGameComplete>());
-}
-
-TEST(ArcadeJourney, AnUntouchedScreenAllocatesNothing) {
-    TestGame game;
-    // The reachability monitor's requests are no work of a frame.
-    const auto quietSecond = [&] {
-        game.wait(2s);
-        return std::min(idleAllocations(game), idleAllocations(game));
-    };
-    EXPECT_EQ(quietSecond(), 0U) << "login";
-    enterArcade(game);
-    EXPECT_EQ(quietSecond(), 0U) << "package list";
-    openPackage(game, FIRST);
-    EXPECT_EQ(quietSecond(), 0U) << "level grid";
-    openLevel(game, 0);
-    EXPECT_EQ(quietSecond(), 0U) << "puzzle";
-    solvePuzzle(game);
-    EXPECT_EQ(quietSecond(), 0U) << "dialog";
 }
 
 }  // namespace

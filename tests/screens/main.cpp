@@ -3,24 +3,28 @@
 
 #include <filesystem>
 
-#include "desktop/device_profile.h"
-#include "tests/screens/tour.h"
+#include "tests/support/tour/tour.h"
 
 namespace {
 
 int run(int argc, char** argv) {
-    test::TourSettings settings{.device = std::string(desktop::deviceProfiles().front().name),
-                                .language = "en"};
+    test::TourSettings settings;
+    std::string folder;
+    std::optional<int> width;
     CLI::App parser("Renders every screen of the game to a PNG file");
-    parser.add_option("folder", settings.folder, "Where the pictures go")->required();
+    parser.add_option("folder", folder, "Where the pictures go")->required();
     parser.add_option("--device", settings.device, "A device profile")->capture_default_str();
     parser.add_option("--language", settings.language, "One of the game's language codes")
         ->capture_default_str();
-    parser.add_option("--width", settings.width, "In pixels (default: the device's)")
+    parser.add_option("--width", width, "In pixels (default: the device's)")
         ->check(CLI::Range(100, 4000));
     CLI11_PARSE(parser, argc, argv);
 
-    std::filesystem::create_directories(settings.folder);
+    std::filesystem::create_directories(folder);
+    int pictures = 0;
+    settings.visit = [&](test::TestGame& game, const std::string& screen) {
+        game.screenshot(fmt::format("{}/{:02}-{}.png", folder, ++pictures, screen), width);
+    };
     test::Tour(settings).run();
     return EXIT_SUCCESS;
 }

@@ -32,13 +32,17 @@ namespace test {
 
 std::size_t idleAllocations(TestStage& stage) {
     const auto runFrames = [&] {
-        const std::size_t before = sAllocations;
+        std::size_t allocations = 0;
         for (int frame = 0; frame < 60; ++frame) {
             stage.skip(16ms);
+            // What a timer or a transfer does, such as the reachability probe, is no work of a frame.
+            if (eventLoop().timeToNextTimer() == 0us) stage.settle();
+            const std::size_t before = sAllocations;
             eventLoop().turn();
             stage.paint();
+            allocations += sAllocations - before;
         }
-        return sAllocations - before;
+        return allocations;
     };
     EXPECT_GT(sAllocations, 0U) << "Allocations are not being counted";
     runFrames();  // The painter's buffers and the glyph cache fill first.

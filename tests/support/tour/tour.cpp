@@ -1,6 +1,4 @@
-#include "tests/screens/tour.h"
-
-#include <fmt/core.h>
+#include "tests/support/tour/tour.h"
 
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
@@ -54,54 +52,54 @@ void Tour::run() {
 
 void Tour::visitArcade() {
     TestGame game(deviceOf("Robin"));
-    shoot(game, "login");
+    stopAt(game, "login");
     game.pressKey(Key::Back);
-    shoot(game, "exit");
+    stopAt(game, "exit");
     game.pressKey(Key::Back);
 
     enterArcade(game);
-    shoot(game, "packages");
+    stopAt(game, "packages");
     visitOverlays(game);
     visitPuzzles(game);
 }
 
 void Tour::visitOverlays(TestGame& game) {
     game.tap(Language::STORE_TITLE);
-    shoot(game, "store-rings");
+    stopAt(game, "store-rings");
     game.tap(Language::STORE_BUTTON_PACKAGE);
-    shoot(game, "store-packages");
+    stopAt(game, "store-packages");
     game.pressKey(Key::Back);
 
     game.tap(Language::SETTING_TITLE);
-    shoot(game, "settings");
+    stopAt(game, "settings");
     game.tap(Language::SETTING_BUTTON_LANGUAGE);
-    shoot(game, "languages");
+    stopAt(game, "languages");
     game.pressKey(Key::Back);
 
     game.tap(Language::TUTORIAL_TITLE);
-    shoot(game, "tutorial");
+    stopAt(game, "tutorial");
     game.pressKey(Key::Back);
 }
 
 void Tour::visitPuzzles(TestGame& game) {
     finishLevels("classic", LEVELS_FINISHED);
     openPackage(game, "classic");
-    shoot(game, "levels");
+    stopAt(game, "levels");
     game.tap(levelButton(game, LEVELS_FINISHED + 1));
-    shoot(game, "message");
+    stopAt(game, "message");
     game.tap("OK");
 
     game.tap(levelButton(game, LEVELS_FINISHED));
-    shoot(game, "loading", 450ms);
+    stopAt(game, "loading", 450ms);
     reach(game, SceneName::GAME_SINGLE);
     solvePuzzle(game);
-    shoot(game, "completed");
+    stopAt(game, "completed");
 
     for (const auto& [package, name] :
          {std::pair{"medley", "puzzle-square"}, {"hex_mix", "puzzle-hexagon"}}) {
         openLaterLevel(game, package, 3);
         drawMostFlows(game, boardOf(game));
-        shoot(game, name);
+        stopAt(game, name);
     }
 }
 
@@ -111,19 +109,19 @@ void Tour::visitAccountForms() {
         TestGame game(deviceOf(marina.name));
         enterAddress(game, marina.email, SceneName::LOGIN_CREATE_USERNAME);
         fillInputs(game, {marina.name, marina.password, marina.password});
-        shoot(game, "new-account");
+        stopAt(game, "new-account");
         game.tap(Language::CONTINUE);
         reachHub(game);
-        shoot(game, "hub-empty");
+        stopAt(game, "hub-empty");
     }
     TestGame game(deviceOf("Visitor"));
     openEmailScene(game);
     game.type(marina.email);
-    shoot(game, "email");
+    stopAt(game, "email");
     game.tap(Language::CONTINUE);
     reach(game, SceneName::LOGIN_CREATE_PASSWORD);
     game.type(marina.password);
-    shoot(game, "password");
+    stopAt(game, "password");
 }
 
 void Tour::challengeAFriend() {
@@ -134,52 +132,52 @@ void Tour::challengeAFriend() {
     TestGame game(deviceOf("Robin"));
     logInWithFacebook(game);
     openOpponentMenu(game);
-    shoot(game, "opponents");
+    stopAt(game, "opponents");
     game.tap(Language::PLAYER_SEARCH_USERNAME_TITLE);
     game.type("marina");
-    shoot(game, "search");
+    stopAt(game, "search");
     game.pressKey(Key::Back);
     reach(game, SceneName::PLAYER_SEARCH_MAIN);
     game.tap(Language::PLAYER_SEARCH_FACEBOOK_TITLE);
-    shoot(game, "friends");
+    stopAt(game, "friends");
 
     game.tap(Language::CHALLENGE);  // The last friend of the list: Noor.
     reach(game, SceneName::MAIN_MULTI);
-    shoot(game, "lobby");
+    stopAt(game, "lobby");
     pickPackage(game);
     playRound(game, 11s);
-    shoot(game, "round-played", ENTRANCE_TIME);
+    stopAt(game, "round-played", ENTRANCE_TIME);
 }
 
 void Tour::answerTheChallenge() {
     TestGame game(deviceOf("Noor"));
     reachHub(game);
-    shoot(game, "hub");
+    stopAt(game, "hub");
     game.tap(Language::ACCEPT);
 
     const Board& first = awaitStep(game);
     game.wait(8s);
     solve(game, first);
-    shoot(game, "match-message", 1300ms);
+    stopAt(game, "match-message", 1300ms);
     drawMostFlows(game, awaitStep(game));
-    shoot(game, "match", 12s);
+    stopAt(game, "match", 12s);
     playRound(game, 6s);
-    shoot(game, "round-decided", ENTRANCE_TIME);
+    stopAt(game, "round-decided", ENTRANCE_TIME);
 }
 
 void Tour::returnNextWeek() {
     mServer.advance(std::chrono::days(7));
     TestGame game(deviceOf("Robin"));
     require(game, game.waitForOverlay(SceneName::DAILY_BONUS), "the daily bonus");
-    shoot(game, "daily-bonus", ENTRANCE_TIME);
+    stopAt(game, "daily-bonus", ENTRANCE_TIME);
     game.tap(Language::CONTINUE);
-    shoot(game, "tournament", ENTRANCE_TIME);
+    stopAt(game, "tournament", ENTRANCE_TIME);
     game.tap(Language::CONTINUE);
 
     reachHub(game);
-    shoot(game, "hub-rematch");
+    stopAt(game, "hub-rematch");
     game.tap(Language::REMATCH);
-    shoot(game, "results", ENTRANCE_TIME);
+    stopAt(game, "results", ENTRANCE_TIME);
 }
 
 GameOptions Tour::deviceOf(const std::string& person) const {
@@ -190,9 +188,9 @@ GameOptions Tour::deviceOf(const std::string& person) const {
             .meetingFolder = mHomes / "people"};
 }
 
-void Tour::shoot(TestGame& game, const std::string& name, Milliseconds after) {
+void Tour::stopAt(TestGame& game, const std::string& screen, Milliseconds after) const {
     game.wait(after);
-    game.screenshot(fmt::format("{}/{:02}-{}.png", mSettings.folder, ++mPictures, name), mSettings.width);
+    mSettings.visit(game, screen);
 }
 
 }  // namespace test

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <optional>
-
 #include "tests/support/game/test_game.h"
 #include "tests/support/server/test_server.h"
 
 namespace test {
 
 struct TourSettings {
-    std::string device;
-    std::string language;
-    /// In pixels; nothing for the device's resolution.
-    std::optional<int> width;
-    std::string folder;
+    std::string device = "android-phone";
+    std::string language = "en";
+    /// Called on each screen. It may let a few seconds pass.
+    std::function<void(TestGame& game, const std::string& screen)> visit;
 };
 
-/// Plays through the whole game against a server of its own, and saves a picture of every screen.
+/// Plays through the whole game against a server of its own, and stops at every screen.
 class Tour {
 public:
     explicit Tour(TourSettings settings);
@@ -34,13 +31,12 @@ private:
 
     /// The game on the named person's device.
     GameOptions deviceOf(const std::string& person) const;
-    /// Lets what is moving come to rest, and saves the picture.
-    void shoot(TestGame& game, const std::string& name, Milliseconds after = 1200ms);
+    /// Lets what is moving come to rest, and visits the screen.
+    void stopAt(TestGame& game, const std::string& screen, Milliseconds after = 1200ms) const;
 
     TourSettings mSettings;
     TestServer mServer;
     TempFolder mHomes;
-    int mPictures = 0;
 };
 
 }  // namespace test

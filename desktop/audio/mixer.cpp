@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "desktop/audio/sound_extension.h"
+#include "platform/display/native_stage.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/trace.h"
@@ -21,6 +22,8 @@ constexpr int STEREO = 2;
 /// About 12 ms, so that a click is heard with its touch.
 constexpr int BUFFER_SAMPLES = 512;
 constexpr int ANY_FREE_VOICE = -1;
+constexpr int ALL_VOICES = -1;
+constexpr Milliseconds SILENCE_CHECK_INTERVAL = 500ms;
 
 }  // namespace
 
@@ -61,6 +64,9 @@ void Mixer::install() {
     Runtime::current().provide<SoundPlayback>(mixer);
     ExtensionContext::install(SOUND_EXTENSION,
                               [mixer](std::string_view) { return std::make_shared<SoundExtension>(mixer); });
+    for (const EventType<>* change : {&ACTIVATE, &DEACTIVATE})
+        mixer->listen(nativeStage(), *change,
+                      [&self = *mixer] { self.setInBackground(!nativeStage().active()); });
 }
 
 Sound Mixer::load(std::string_view file) {
@@ -113,6 +119,24 @@ bool Mixer::isSongPlaying() const {
     return mReady && Mix_PlayingMusic();
 }
 
+void Mixer::setInBackground(bool inBackground) {
+    mClosing.renew();
+    if (inBackground) return closeOnceSilent();
+    if (!mDevice && !mClips.empty()) openDevice();
+}
+
+void Mixer::closeOnceSilent() {
+    if (mOpening || isSongPlaying() || (mReady && Mix_Playing(ALL_VOICES) > 0)) {
+        setTimeout(mClosing, SILENCE_CHECK_INTERVAL, [this] { closeOnceSilent(); });
+        return;
+    }
+    for (Clip& clip : mClips) clip.samples = nullptr;
+    mSongPath.clear();
+    mVoices = {};
+    mReady = false;
+    mDevice = nullptr;
+}
+
 void Mixer::startSong() {
     mDevice->song.reset(Mix_LoadMUS(mSongPath.c_str()));
     if (!mDevice->song || Mix_PlayMusic(mDevice->song.get(), 1) != 0) {
@@ -122,7 +146,9 @@ void Mixer::startSong() {
 
 void Mixer::openDevice() {
     mDevice = std::make_shared<Device>();
+    mOpening = true;
     const auto opened = [this] {
+        mOpening = false;
         mReady = mDevice->isOpen;
         if (!mReady) return trace("[Sound] Playing without sound: " + mDevice->error);
         for (Clip& clip : mClips) decode(clip);

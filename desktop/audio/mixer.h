@@ -34,6 +34,10 @@ public:
     void playSong(const std::string& path);
     bool isSongPlaying() const;
 
+    /// An open device mixes silence all the time. So in the background it is closed once nothing plays any
+    /// more, and in the foreground it is opened again.
+    void setInBackground(bool inBackground);
+
 private:
     static constexpr std::size_t VOICE_COUNT = 8;
 
@@ -45,13 +49,16 @@ private:
     };
 
     void openDevice();
+    void closeOnceSilent();
     void startSong();
     void decode(Clip& clip) const;
     /// Calls `action` with the voice that `channel` plays on, unless a later play has taken it.
     void withVoice(platform::SoundChannel channel, const std::function<void(int voice)>& action) const;
 
     std::shared_ptr<Device> mDevice;
+    bool mOpening = false;
     bool mReady = false;
+    platform::Owner mClosing;
     std::vector<Clip> mClips;
     std::string mSongPath;
     std::array<platform::SoundChannel, VOICE_COUNT> mVoices{};

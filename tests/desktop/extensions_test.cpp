@@ -65,6 +65,26 @@ TEST(DesktopSound, ASongChosenBeforeTheDeviceIsOpenPlaysUntilAnotherIsChosen) {
     EXPECT_NE(run.log().find("Cannot play"), std::string::npos);
 }
 
+TEST(DesktopSound, InTheBackgroundTheDeviceClosesOnceNothingPlays) {
+    TestRun run;
+    const auto mixer = mixerOn("dummy");
+    const Sound pick = mixer->load("sounds/Pick.wav");
+    run.settle();
+    const SoundChannel playing = mixer->play(pick, MANY_LOOPS);
+
+    mixer->setInBackground(true);
+    run.wait(1s);
+    EXPECT_TRUE(mixer->isPlaying(playing));
+    mixer->stop(playing);
+    run.wait(1s);
+    EXPECT_EQ(mixer->play(pick, 1), SoundChannel::None);
+    EXPECT_EQ(eventLoop().timeToNextTimer(), std::nullopt);
+
+    mixer->setInBackground(false);
+    run.settle();
+    EXPECT_TRUE(mixer->isPlaying(mixer->play(pick, MANY_LOOPS)));
+}
+
 TEST(DesktopSound, WithoutADeviceAllIsSilent) {
     TestRun run;
     const auto mixer = mixerOn("none");

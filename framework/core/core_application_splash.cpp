@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/core/core_application.h"
 #include "platform/display/image.h"
 #include "platform/net/loader.h"
@@ -13,6 +15,16 @@ constexpr double BAR_TOP = 0.8;
 constexpr double BAR_CORNER_RADIUS = 0.3;
 
 constexpr double BAR_MOVE_SECONDS = 0.5;
+
+/// Covers the screen without distortion: what does not fit is cut off evenly at both ends.
+void cover(Image& image, double width, double height) {
+    const Texture& picture = *image.texture();
+    const double scale = std::max(width / picture.width(), height / picture.height());
+    const double across = width / (picture.width() * scale);
+    const double down = height / (picture.height() * scale);
+    image.texturePart = {(1 - across) / 2, (1 - down) / 2, across, down};
+    image.setSize(width, height);
+}
 
 }  // namespace
 
@@ -85,12 +97,13 @@ void CoreApplication::loadSplashFile() {
         if (!result.loaded()) return;
         mSplashImage->setTexture(
             Texture::fromBitmap(std::get<std::shared_ptr<const Bitmap>>(result.content)));
+        layOutSplashImages();
     });
 }
 
 void CoreApplication::layOutSplashImages() {
-    if (mSplashImage) mSplashImage->setSize(appWidth, appHeight);
-    if (mSplashLandscapeImage) mSplashLandscapeImage->setSize(appWidth, appHeight);
+    if (mSplashImage) cover(*mSplashImage, appWidth, appHeight);
+    if (mSplashLandscapeImage) cover(*mSplashLandscapeImage, appWidth, appHeight);
 }
 
 void CoreApplication::placeProgressBar() {

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <random>
+#include <thread>
 
 #include "desktop/audio/mixer.h"
 #include "desktop/device_profile.h"
@@ -99,22 +101,42 @@ private:
     Microseconds mNextFrame{};
 };
 
+/// Loading the graphics driver takes as long as the application's whole start-up, which needs no window
+/// until it draws. SDL wants this thread for the window, so meanwhile the application runs on another.
+std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application) {
+    // Started first, since the application's sound must not start SDL at the same moment.
+    auto video = std::make_unique<Window::Video>(Window::Kind::OnDesktop);
+    const PixelSize size = preferredWindowSize();
+
+    std::packaged_task start([&](const std::stop_token& windowOpen) {
+        Bitmap icon = decodeImage(readFile(assetPath("icon.png")));
+        application.start(options);
+        for (; !windowOpen.stop_requested(); std::this_thread::sleep_for(POLL_INTERVAL)) eventLoop().turn();
+        return icon;
+    });
+    std::future<Bitmap> icon = start.get_future();
+    std::jthread starter(std::move(start));
+
+    auto window = std::make_unique<Window>(application.name, size, std::move(video));
+    starter.request_stop();
+    window->setIcon(icon.get());
+    return window;
+}
+
 void run(const Options& options, const Application& application) {
     const SystemClock clock;
+    std::unique_ptr<Window> window;  // It outlasts everything that the application makes.
     Runtime runtime(clock, settingsFor(options, application));
     LocalStorage::current();  // A second game on this data folder stops here, before it has a window.
-
-    // The run holds the window, so that it outlasts everything that the application makes.
-    auto& window = runtime.provide<Window>(std::make_shared<Window>(application.name, preferredWindowSize()));
-    window.setIcon(decodeImage(readFile(assetPath("icon.png"))));
-    const auto input = std::make_shared<WindowInput>(window);
-    runtime.provide<TextEntry>(input);
     Mixer::install();
     runtime.provide<SocialNetwork>(std::make_shared<LocalSocialNetwork>(options.dataFolder));
-    nativeStage().driverInfo = Renderer::driverInfo();
 
-    application.start(options);
-    MainLoop(window, *input).run();
+    window = openWindowWhileStarting(options, application);
+    const auto input = std::make_shared<WindowInput>(*window);
+    runtime.provide<TextEntry>(input);
+    nativeStage().driverInfo = Renderer::driverInfo();
+    nativeStage().contextRestored();
+    MainLoop(*window, *input).run();
 }
 
 }  // namespace

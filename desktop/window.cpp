@@ -51,48 +51,48 @@ Rect stageArea(PixelSize window) {
 
 }  // namespace
 
-struct Window::Video {
-    explicit Video(Kind kind) {
-        if (kind == Kind::Offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        } else {
-            // Left to itself, SDL would fall back on a driver that shows nothing.
-            if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-                !std::getenv("SDL_VIDEODRIVER")) {
-                throw std::runtime_error("Cannot open a window: there is no display");
-            }
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11,wayland" : "wayland");
+Window::Video::Video(Kind kind) : kind(kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+            throw std::runtime_error("Cannot open a window: there is no display");
         }
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a window");
-        SDL_StopTextInput();
-
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-            SDL_GL_SetAttribute(channel, 8);
-        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11,wayland" : "wayland");
     }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a window");
+    SDL_StopTextInput();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const std::string& title, PixelSize size, Kind kind)
-    : mVideo(std::make_unique<Video>(kind)),
-      mWindow(nullptr, SDL_DestroyWindow),
-      mContext(nullptr, SDL_GL_DeleteContext) {
-    if (kind == Kind::OnDesktop) size = fitOnDesktop(size);
+    : Window(title, size, std::make_unique<Video>(kind)) {}
+
+Window::Window(const std::string& title, PixelSize size, std::unique_ptr<Video> video)
+    : mVideo(std::move(video)), mWindow(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {
+    const bool onDesktop = mVideo->kind == Kind::OnDesktop;
+    if (onDesktop) size = fitOnDesktop(size);
     mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!mWindow) fail("Cannot open a window");
-    if (kind == Kind::OnDesktop) SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+    if (onDesktop) SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_SIDE, SMALLEST_SIDE);
     createContext();
 }
 

@@ -15,9 +15,22 @@ class Window {
 public:
     enum class Kind { OnDesktop, Offscreen };
 
+    /// SDL's video system, which is started for one window.
+    struct Video {
+        /// Throws when there is no display.
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+
+        const Kind kind;
+    };
+
     /// On the desktop, `size` is reduced until the window fits. Throws when there is no display or no GPU
     /// driver.
     Window(const std::string& title, platform::PixelSize size, Kind kind = Kind::OnDesktop);
+    /// The slow half of that, which loads the driver. It touches nothing of the run.
+    Window(const std::string& title, platform::PixelSize size, std::unique_ptr<Video> video);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -41,8 +54,6 @@ public:
     platform::Matrix toDevice() const;
 
 private:
-    struct Video;
-
     void createContext();
     platform::PixelSize framebuffer() const;
 

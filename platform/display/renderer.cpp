@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace platform {
 
@@ -116,6 +118,23 @@ void setClip(const Rect& clip, PixelSize framebuffer) {
               pixel(clip.bottom()) - pixel(clip.y));
 }
 
+/// The colour of a frame's first batch when that is one plain quad over every pixel, as a scene's backdrop
+/// is. Clearing to it gives the same picture, and spares a software rasteriser its largest quad.
+std::optional<Color> backdropColor(const Painter& painter, PixelSize framebuffer) {
+    if (painter.batches().empty()) return std::nullopt;
+    const Painter::Batch& batch = painter.batches().front();
+    if (batch.source || batch.blendMode != BlendMode::None || batch.quadCount != 1) return std::nullopt;
+
+    const auto& corners = painter.vertices();
+    const Painter::Vertex& first = corners[0];
+    const Rect covered =
+        Rect{first.x, first.y, corners[1].x - first.x, corners[2].y - first.y}.intersected(batch.clip);
+    const bool upright = corners[1].y == first.y && corners[2].x == first.x;
+    const Point lastPixel{framebuffer.width - 0.5, framebuffer.height - 0.5};
+    if (!upright || !covered.contains({0.5, 0.5}) || !covered.contains(lastPixel)) return std::nullopt;
+    return first.color[0] << 16 | first.color[1] << 8 | first.color[2];
+}
+
 void clear(Color color) {
     const auto channel = [](Color value) { return static_cast<GLfloat>(value & 0xFF) / 0xFF; };
     glDisable(GL_SCISSOR_TEST);
@@ -158,9 +177,11 @@ void Renderer::render(const Painter& painter, PixelSize framebuffer, Color backg
     glViewport(0, 0, framebuffer.width, framebuffer.height);
     glUniform2f(mPixelToClip, 2 / static_cast<GLfloat>(framebuffer.width),
                 -2 / static_cast<GLfloat>(framebuffer.height));
-    clear(background);
+    const std::optional<Color> backdrop = backdropColor(painter, framebuffer);
+    clear(backdrop.value_or(background));
     fillBuffer(GL_ARRAY_BUFFER, painter.vertices(), GL_STREAM_DRAW);
-    for (const Painter::Batch& batch : painter.batches()) drawBatch(batch, framebuffer);
+    for (const Painter::Batch& batch : std::span(painter.batches()).subspan(backdrop ? 1 : 0))
+        drawBatch(batch, framebuffer);
 }
 
 Bitmap Renderer::readPixels(PixelSize framebuffer) {

@@ -22,6 +22,10 @@ void PropertyGroups::load(const Storage& storage) {
             Log::l(CLASS_NAME, "A stored group has the wrong shape:", name);
         }
     }
+    // A writer that keeps its conversions makes them now, and not in the middle of play.
+    for (const auto& [name, group] : mGroups) {
+        if (group.value) group.write(group.value.get());
+    }
 }
 
 void PropertyGroups::save(const Storage& storage, std::string_view name) const {

@@ -44,9 +44,10 @@ constexpr Goal GOALS[] = {
     {"  hexagonal", "ms", "loadBoard/hex: cpu", "", 0, 3},
 };
 
-/// To three digits; empty for not-a-number.
+/// To at most three digits, unless it has more before the point; empty for not-a-number.
 std::string amount(double number, std::string_view unit) {
     if (std::isnan(number)) return {};
+    if (number >= 100) return fmt::format("{:.0f} {:<3}", number, unit);
     return fmt::format("{:.3g} {:<3}", std::round(number * 1000) / 1000 + 0.0, unit);
 }
 

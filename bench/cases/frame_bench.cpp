@@ -1,6 +1,7 @@
 // The application's frames, drawn by the real renderer.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "bench/bare_window/bare_window.h"
@@ -10,9 +11,9 @@
 #include "game/ui/alert_game_complete.h"
 #include "platform/runtime/trace.h"
 #include "tests/support/allocations/idle_allocations.h"
-#include "tests/support/tour/screen_tour.h"
 #include "tests/support/board/board_stage.h"
 #include "tests/support/game/arcade_steps.h"
+#include "tests/support/tour/screen_tour.h"
 
 namespace bench {
 namespace {
@@ -35,7 +36,8 @@ void showFullBoard(WindowedGame& game) {
     game.gotoScene(SceneName::GAME_SINGLE, visit);
 
     solvePuzzle(game);
-    if (boardOf(game).fillCount() != boardOf(game).totalFill()) throw std::runtime_error("The board is not full");
+    if (boardOf(game).fillCount() != boardOf(game).totalFill())
+        throw std::runtime_error("The board is not full");
     AlertGameComplete::close();
     game.wait(1s);
     game.drawFrame();
@@ -99,7 +101,11 @@ void switchScenes(benchmark::State& state) {
 void idleScreens(benchmark::State& state) {
     std::size_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state)
-        tourScreens({}, [&](TestGame& game, const std::string&) { allocations += idleAllocations(game); });
+        tourScreens({}, [&](TestGame& game, const std::string& screen) {
+            const std::size_t count = idleAllocations(game);
+            if (count > 0) fmt::print(stderr, "{} allocations on the screen {}\n", count, screen);
+            allocations += count;
+        });
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 

@@ -109,8 +109,8 @@ void VirtualScreen::minimise() {
 }
 
 Color VirtualScreen::colorAt(Point point) const {
-    XImage* image = XGetImage(mConnection->display.get(), mConnection->root(), screenX(point), screenY(point), 1, 1,
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(mConnection->display.get(), mConnection->root(), screenX(point), screenY(point),
+                              1, 1, AllPlanes, ZPixmap);
     const Color color = XGetPixel(image, 0, 0) & platform::WHITE;
     XDestroyImage(image);
     return color;

@@ -13,7 +13,7 @@
 #include "tests/support/allocations/idle_allocations.h"
 #include "tests/support/board/board_stage.h"
 #include "tests/support/game/arcade_steps.h"
-#include "tests/support/tour/screen_tour.h"
+#include "tests/support/tour/tour.h"
 
 namespace bench {
 namespace {
@@ -100,12 +100,12 @@ void switchScenes(benchmark::State& state) {
 
 void idleScreens(benchmark::State& state) {
     std::size_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state)
-        tourScreens({}, [&](TestGame& game, const std::string& screen) {
-            const std::size_t count = idleAllocations(game);
-            if (count > 0) fmt::print(stderr, "{} allocations on the screen {}\n", count, screen);
-            allocations += count;
-        });
+    const auto count = [&](TestGame& game, const std::string& screen) {
+        const std::size_t here = idleAllocations(game);
+        if (here > 0) fmt::print(stderr, "{} allocations on the screen {}\n", here, screen);
+        allocations += here;
+    };
+    for ([[maybe_unused]] auto iteration : state) Tour({.visit = count}).run();
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 

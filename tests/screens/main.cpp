@@ -16,8 +16,7 @@ int run(int argc, char** argv) {
     parser.add_option("--device", settings.device, "A device profile")->capture_default_str();
     parser.add_option("--language", settings.language, "One of the game's language codes")
         ->capture_default_str();
-    parser.add_option("--width", width, "In pixels (default: the device's)")
-        ->check(CLI::Range(100, 4000));
+    parser.add_option("--width", width, "In pixels (default: the device's)")->check(CLI::Range(100, 4000));
     CLI11_PARSE(parser, argc, argv);
 
     std::filesystem::create_directories(folder);

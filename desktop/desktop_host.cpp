@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,9 @@ namespace {
 constexpr Microseconds POLL_INTERVAL = 2ms;
 /// A profile with fewer pixels than this is shown magnified.
 constexpr int COMFORTABLE_HEIGHT = 960;
+/// Blocks of this size, which are pictures, go back to the system as soon as they are freed. Left to itself,
+/// the allocator raises the limit to the largest one that it has seen, and keeps them.
+constexpr int LARGE_BLOCK = 1 << 20;
 
 std::string findAssetFolder() {
     const auto folder =
@@ -142,6 +146,7 @@ void run(const Options& options, const Application& application) {
 }  // namespace
 
 int runOnDesktop(int argc, const char* const* argv, const Application& application) {
+    ::mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     try {
         if (const auto options = parseOptions(argc, argv, application.name)) run(*options, application);
         return EXIT_SUCCESS;

@@ -238,7 +238,8 @@ Renderer::GpuTexture Renderer::upload(const TextureSource& source, const Bitmap&
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver reads the filter to decide whether to make room for mipmaps.
-    if (!texture.mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.pixels.data());
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -131,20 +131,20 @@ void timeMoves(benchmark::State& state, Point from, Point to) {
     }
 }
 
-void endSession(benchmark::State& state, const Process& process) {
+void measureMinimised(benchmark::State& state, const Process& process) {
     VirtualScreen::shared().minimise();
     std::this_thread::sleep_for(PAUSE);
     const Seconds before = process.cpuTime();
     std::this_thread::sleep_for(TIME_MINIMISED);
     state.counters["minimised"] = 100 * (process.cpuTime() - before) / TIME_MINIMISED;
-    state.counters["peak"] = process.peakMemory();
 }
 
 void playBare(benchmark::State& state) {
     VirtualScreen::shared().clear();
     const auto process = bareWindow().start();
     timeMoves(state, {0, 0}, {BareWindow::WIDTH - 1, 0});
-    endSession(state, *process);
+    state.counters["peak"] = process->peakMemory();
+    measureMinimised(state, *process);
 }
 
 void playGame(benchmark::State& state) {
@@ -167,10 +167,12 @@ void playGame(benchmark::State& state) {
     screen.press(route().dot);
     timeMoves(state, route().dot, route().neighbor);
     screen.release();
+    state.counters["peak"] = process->peakMemory();
 
     click(route().helpButton);
     screen.waitFor(route().tutorial);
-    endSession(state, *process);
+    state.counters["last peak"] = process->peakMemory();
+    measureMinimised(state, *process);
 }
 
 BENCHMARK(startBare)->Iterations(1)->Repetitions(STARTS);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/display/gpu_engine.h"
+
 namespace {
 
 thread_local std::size_t sAllocations = 0;
@@ -30,17 +32,34 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace test {
 
+namespace {
+
+/// Hidden ones too, since a countdown goes on under an overlay.
+std::string textsIn(const DisplayObject& object) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) return field->text();
+    std::string texts;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObjectPtr& child : sprite->children()) texts += textsIn(*child);
+    }
+    return texts;
+}
+
+}  // namespace
+
 std::size_t idleAllocations(TestStage& stage) {
+    const Stage& screen = GpuEngine::current()->stage();
     const auto runFrames = [&] {
         std::size_t allocations = 0;
         for (int frame = 0; frame < 60; ++frame) {
             stage.skip(16ms);
             // What a timer or a transfer does, such as the reachability probe, is no work of a frame.
             if (eventLoop().timeToNextTimer() == 0us) stage.settle();
+            const std::string texts = textsIn(screen);
             const std::size_t before = sAllocations;
             eventLoop().turn();
             stage.paint();
-            allocations += sAllocations - before;
+            const std::size_t inFrame = sAllocations - before;
+            if (textsIn(screen) == texts) allocations += inFrame;
         }
         return allocations;
     };

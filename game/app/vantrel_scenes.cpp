@@ -35,7 +35,9 @@ void Vantrel::fillSceneIndex() {
         {Name::LEVELSELECT_SINGLE, {scene("SingleLevelSelect"), Name::MAIN_SINGLE}},
         {Name::LEVELSELECT_SINGLE_ONLY, {scene("SingleLevelSelect"), Name::MAIN_SINGLE_ONLY}},
         {Name::GAME_SINGLE, {.sceneClass = scene("SingleGame"), .resources = game}},
-        {Name::PLAYER_SEARCH_MAIN, {.sceneClass = getClass("PlayerSearchMain"), .loading = false}},
+        // Not the scene before, which may be a search that leads back here, or a round that is over.
+        {Name::PLAYER_SEARCH_MAIN,
+         {.sceneClass = getClass("PlayerSearchMain"), .backAction = Name::MAIN, .loading = false}},
         {Name::PLAYER_SEARCH, {.sceneClass = getClass("PlayerSearch"), .loading = false}},
     };
 }

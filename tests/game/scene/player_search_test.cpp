@@ -60,6 +60,18 @@ TEST_F(PlayerSearchTest, ABestMatchThatComesWhileThePlayerLeavesIsDropped) {
     EXPECT_EQ(game.sceneName(), SceneName::MAIN);
 }
 
+TEST_F(PlayerSearchTest, TheBackKeyLeadsFromASearchThroughTheMenuToTheHub) {
+    enterHub();
+    openOpponentMenu(game);
+    game.tap(Language::PLAYER_SEARCH_EMAIL_BUTTON);
+    reach(game, SceneName::PLAYER_SEARCH);
+    for (const char* scene : {SceneName::PLAYER_SEARCH_MAIN, SceneName::MAIN}) {
+        game.pressKey(Key::Back);
+        game.wait(2s);
+        EXPECT_EQ(game.sceneName(), scene);
+    }
+}
+
 TEST_F(PlayerSearchTest, WithoutFriendsThePickerStaysClosed) {
     openPicker({});
     EXPECT_TRUE(game.shows(Language::ALERT_CONNECTION_ERROR));

@@ -112,6 +112,7 @@ std::shared_ptr<CustomButton> Main::addButton(std::string_view type, Callback ac
 }
 
 void Main::setCaptions() {
+    mMenu->update();
     mButtonA->setTitleText(Language::MAIN_BUTTON_NEW);
     mButtonB->setTitleText(Language::MAIN_BUTTON_ARCADE);
     mButtonC->setTitleText(Language::MAIN_BUTTON_SETTINGS);

@@ -62,6 +62,7 @@ void MultiMain::createChildren() {
 }
 
 void MultiMain::layout(bool /*animated*/) {
+    mMenu->update();
     centerAcross(*mPlayerImage, mMenu->height() + points(MARGIN));
     centerAcross(*mPlayerText, mPlayerImage->bottom());
     mPlayerBackgroundLine->y = mPlayerText->bottom();

@@ -158,6 +158,19 @@ TEST_F(HubTest, AnUpdateWithDataOnlyGoesOffline) {
     EXPECT_THAT(game.network().sent(GameService::GET_PLAYER_MATCHES), IsEmpty());
 }
 
+TEST_F(HubTest, ANewLanguageReachesTheMenuBarHereAndInTheLobbyWithoutARefresh) {
+    addMatch(12, REMATCH);
+    enterHub();
+    game.dispatch(VantrelEventType::CHANGE_LANGUAGE, {.language = "de"});
+    EXPECT_THAT(game.texts(), Contains(Language::SETTING_TITLE));
+
+    game.wait(100ms);
+    game.tap(Language::REMATCH);
+    reach(game, SceneName::MAIN_MULTI);
+    game.dispatch(VantrelEventType::CHANGE_LANGUAGE, {.language = "ru"});
+    EXPECT_THAT(game.texts(), Contains(Language::SETTING_TITLE));
+}
+
 TEST_F(HubTest, TheCountdownKeepsItsBaseForTheSameNewsAndStopsAtZero) {
     const auto panel = game.scene()->add<StatisticPanel>();
     const auto shownAfter = [&](int time, Milliseconds wait) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "game/config/language.h"
 
 namespace ol {
@@ -25,7 +27,8 @@ constexpr double MARK_TOP = 5;
 }  // namespace
 
 std::string formatSeconds(double milliseconds) {
-    return fmt::format("{:.2f}", milliseconds / 1000);
+    // Rounded first, since the format alone sends some halves down and others up.
+    return fmt::format("{:.2f}", std::round(milliseconds / 10) / 100);
 }
 
 void ResultIcon::init() {

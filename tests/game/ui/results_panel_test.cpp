@@ -51,13 +51,13 @@ TEST_F(ResultsPanelTest, ShowsTheLastRoundSideBySideAndContinuesOnce) {
     match.guest_results = "pending";
     match.last_guest_results =
         R"({"score":4321,"credits":9,"timeArray":[5000,0,1],"powerupsIndex":{"1":"0","2":"1"},"result":"won"})";
-    match.last_host_results = R"({"score":900,"timeArray":[12345.6,700],"powerupsIndex":{"3":1}})";
+    match.last_host_results = R"({"score":900,"timeArray":[12345.6,625],"powerupsIndex":{"3":1}})";
     int continued = 0;
     show(true, [&] { ++continued; });
 
     EXPECT_THAT(stage.texts(), ElementsAre("Me", "4,321", "Ada", "900", "Continue",  //
                                            "1", "Game", "5.00", "12.35",             //
-                                           "2", "Game", "Not Completed", "0.70",     //
+                                           "2", "Game", "Not Completed", "0.63",     //
                                            "3", "Game", "0.00", "Not Completed",     //
                                            "You Won", "9"));
     const auto rows = stage.findAll<ResultIcon>();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <mutex>
 
@@ -51,10 +52,28 @@ PixelSize measureJpeg(ByteView file) {
     }
 }
 
-Surface load(ByteView file) {
-    // The decoders set themselves up on first use, which is not safe on two threads at once.
+void requireSize(PixelSize found, PixelSize declared) {
+    if (found != declared) throw DataError("The picture is not of its declared size");
+}
+
+/// Straight into the bitmap, since a second copy of an atlas would cost as much time as decoding it.
+Bitmap decodePng(ByteView file, PixelSize size) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_image*)> cleanUp(&image, png_image_free);
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+        requireSize(checkedSize(image.width, image.height), size);
+        Bitmap bitmap = Bitmap::blank(size.width, size.height);
+        image.format = PNG_FORMAT_RGBA;
+        image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    }
+    throw DataError(fmt::format("The picture is damaged: {}", image.message));
+}
+
+Bitmap decodeJpeg(ByteView file, PixelSize size) {
+    // The decoder sets itself up on first use, which is not safe on two threads at once.
     static std::once_flag sInitialised;
-    std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_JPG); });
 
     // SDL frees its error text only for threads that it has started itself.
     static thread_local const struct ThreadEnd {
@@ -62,11 +81,13 @@ Surface load(ByteView file) {
     } sThreadEnd;
 
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) throw DataError(fmt::format("The picture is damaged: {}", SDL_GetError()));
-    return surface;
+    requireSize({surface->w, surface->h}, size);
+
+    // Rows of four-byte pixels are never padded.
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    return {size.width, size.height, Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
 }
 
 /// Two channels to a multiplication, since an atlas has millions of pixels. It runs uninstrumented so
@@ -100,13 +121,8 @@ PixelSize measureImage(ByteView file) {
 
 Bitmap decodeImage(ByteView file) {
     const PixelSize size = measureImage(file);
-    const Surface surface = load(file);
-    if (PixelSize{surface->w, surface->h} != size) throw DataError("The picture is not of its declared size");
-
-    // Rows of four-byte pixels are never padded.
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Bitmap bitmap{size.width, size.height,
-                  Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
+    if (asText(file).starts_with(JPEG_SIGNATURE)) return decodeJpeg(file, size);
+    Bitmap bitmap = decodePng(file, size);
     premultiply(bitmap.pixels);
     return bitmap;
 }

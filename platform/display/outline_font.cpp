@@ -19,6 +19,8 @@ constexpr double BASELINE = 0.95;
 /// Latin, Greek and Cyrillic lie below this; the other scripts of the game are set without kerning.
 constexpr char32_t KERNED_BELOW = 0x530;
 
+/// The first page holds a few screens of text, and is a quarter of the others, for a quicker start.
+constexpr int FIRST_PAGE_SIZE = 512;
 constexpr int PAGE_SIZE = 1024;
 constexpr int GLYPH_GAP = 1;
 /// In pixels; anything larger is a magnified glyph of this size.
@@ -27,14 +29,15 @@ constexpr double LARGEST_GLYPH = 256;
 /// A texture that glyphs are packed into, shelf by shelf.
 class GlyphPage {
 public:
+    explicit GlyphPage(int size) : mSize(size) {}
+
     /// Null when the page is full.
     TexturePtr add(const Bitmap& glyph) {
-        if (mX + glyph.width + GLYPH_GAP > PAGE_SIZE) {
+        if (mX + glyph.width + GLYPH_GAP > mSize) {
             mX = GLYPH_GAP;
             mY = mShelfBottom + GLYPH_GAP;
         }
-        if (mY + glyph.height + GLYPH_GAP > PAGE_SIZE || glyph.width + 2 * GLYPH_GAP > PAGE_SIZE)
-            return nullptr;
+        if (mY + glyph.height + GLYPH_GAP > mSize || glyph.width + 2 * GLYPH_GAP > mSize) return nullptr;
 
         for (int row = 0; row < glyph.height; ++row) {
             std::copy_n(glyph.at(0, row), glyph.width * Bitmap::CHANNELS, mBitmap->at(mX, mY + row));
@@ -47,7 +50,8 @@ public:
     }
 
 private:
-    std::shared_ptr<Bitmap> mBitmap = std::make_shared<Bitmap>(Bitmap::blank(PAGE_SIZE, PAGE_SIZE));
+    int mSize;
+    std::shared_ptr<Bitmap> mBitmap = std::make_shared<Bitmap>(Bitmap::blank(mSize, mSize));
     TexturePtr mTexture = Texture::fromBitmap(mBitmap);
     int mX = GLYPH_GAP;
     int mY = GLYPH_GAP;
@@ -111,7 +115,7 @@ private:
     TexturePtr pack(const Bitmap& glyph) {
         if (TexturePtr texture = mPage ? mPage->add(glyph) : nullptr) return texture;
         mGlyphs.clear();
-        mPage = std::make_unique<GlyphPage>();
+        mPage = std::make_unique<GlyphPage>(mPage ? PAGE_SIZE : FIRST_PAGE_SIZE);
         return mPage->add(glyph);
     }
 

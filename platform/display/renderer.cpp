@@ -93,6 +93,36 @@ std::vector<GLushort> batchIndices() {
     return indices;
 }
 
+void sendLevel(GLint level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
+/// The next smaller mipmap: each pixel is the mean of four.
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half = Bitmap::blank(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const std::size_t right = bitmap.width > 1 ? Bitmap::CHANNELS : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = bitmap.at(0, 2 * y);
+        const std::uint8_t* lower = bitmap.at(0, std::min(2 * y + 1, bitmap.height - 1));
+        std::uint8_t* mean = half.at(0, y);
+        for (std::size_t i = 0, end = half.width * Bitmap::CHANNELS; i < end; ++i) {
+            const std::size_t left = 2 * i - i % Bitmap::CHANNELS;
+            mean[i] = static_cast<std::uint8_t>(
+                (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+/// Not left to the driver, since a software rasteriser would first compile shaders for it.
+void sendMipmaps(const Bitmap& larger, GLint level = 1) {
+    if (larger.width == 1 && larger.height == 1) return;
+    const Bitmap half = halved(larger);
+    sendLevel(level, half);
+    sendMipmaps(half, level + 1);
+}
+
 void pointAtVertices(std::size_t firstQuad) {
     using Vertex = Painter::Vertex;
     const auto describe = [&](Attribute attribute, GLint count, GLenum type, std::size_t member) {
@@ -240,9 +270,8 @@ Renderer::GpuTexture Renderer::upload(const TextureSource& source, const Bitmap&
     // The driver reads the filter to decide whether to make room for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    sendLevel(0, pixels);
+    if (texture.mipmaps) sendMipmaps(pixels);
     return texture;
 }
 

@@ -19,7 +19,7 @@ public:
     Figures figures;
 
     bool ReportContext(const Context& context) override {
-        fmt::print(stderr, "Measuring for about two minutes, on {} cores at a load of {:.1f}\n",
+        fmt::print(stderr, "Measuring for about three minutes, on {} cores at a load of {:.1f}\n",
                    context.cpu_info.num_cpus, context.cpu_info.load_avg.at(0));
         return true;
     }

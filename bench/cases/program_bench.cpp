@@ -111,22 +111,27 @@ void startAgain(benchmark::State& state) {
     timeStart(state, program);
 }
 
+struct Move {
+    Point pointer;
+    Landmark result;
+};
+
 /// Moves the pointer to and fro, and waits each time until the pixel at `to` has followed. So each move comes
 /// just after a frame, which is the worst moment for it.
 void timeMoves(benchmark::State& state, Point from, Point to) {
     VirtualScreen& screen = VirtualScreen::shared();
-    const auto colorAfterMove = [&](Point point) {
+    const auto learn = [&](Point point) {
         screen.movePointer(point);
         std::this_thread::sleep_for(PAUSE);
-        return screen.colorAt(to);
+        return Move{point, {to, screen.colorAt(to)}};
     };
-    std::pair next{to, colorAfterMove(to)};
-    std::pair last{from, colorAfterMove(from)};
-    if (next.second == last.second) throw std::runtime_error("The pointer draws nothing");
+    Move next = learn(to);
+    Move last = learn(from);
+    if (next.result.matches(last.result.color)) throw std::runtime_error("The pointer draws nothing");
 
     for ([[maybe_unused]] auto iteration : state) {
-        screen.movePointer(next.first);
-        screen.waitFor({to, next.second});
+        screen.movePointer(next.pointer);
+        screen.waitFor(next.result);
         std::swap(next, last);
     }
 }

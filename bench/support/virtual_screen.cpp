@@ -24,6 +24,8 @@ constexpr int SIDE = 1440;
 constexpr int WINDOW_LEFT = (SIDE - BareWindow::WIDTH) / 2;
 constexpr int WINDOW_TOP = (SIDE - BareWindow::HEIGHT) / 2;
 
+/// In each channel of a colour.
+constexpr int TOLERANCE = 12;
 constexpr auto LOOK_INTERVAL = 500us;
 constexpr auto PATIENCE = 20s;
 
@@ -36,6 +38,14 @@ int screenY(Point point) {
 }
 
 }  // namespace
+
+bool Landmark::matches(Color seen) const {
+    const auto near = [&](int shift) {
+        return std::abs(static_cast<int>(seen >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF)) <=
+               TOLERANCE;
+    };
+    return near(0) && near(8) && near(16);
+}
 
 struct VirtualScreen::Connection {
     std::unique_ptr<Display, int (*)(Display*)> display{XOpenDisplay(nullptr), XCloseDisplay};
@@ -118,7 +128,7 @@ Color VirtualScreen::colorAt(Point point) const {
 
 void VirtualScreen::waitFor(const Landmark& landmark) const {
     const auto limit = std::chrono::steady_clock::now() + PATIENCE;
-    for (Color seen{}; (seen = colorAt(landmark.point)) != landmark.color;) {
+    for (Color seen{}; !landmark.matches(seen = colorAt(landmark.point));) {
         if (std::chrono::steady_clock::now() > limit) {
             throw std::runtime_error(fmt::format("The window shows {:06X} at ({}, {}), not {:06X}", seen,
                                                  landmark.point.x, landmark.point.y, landmark.color));

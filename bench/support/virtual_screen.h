@@ -11,6 +11,9 @@ namespace bench {
 struct Landmark {
     platform::Point point;
     platform::Color color = 0;
+
+    /// Allows for the backdrop, which drifts and shows faintly through the board.
+    bool matches(platform::Color seen) const;
 };
 
 /// An Xvfb display that every window of the benchmarks opens on, with a player's hand and eyes.

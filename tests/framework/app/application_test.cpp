@@ -22,7 +22,10 @@ TEST_F(Application, GoesFromTheSplashToTheFirstScene) {
     EXPECT_NEAR(bar.width, 504, 1);
     EXPECT_NEAR(bar.y, 1024, 1);
 
+    // The square picture loses its sides, and keeps its shape.
+    const auto splash = std::static_pointer_cast<Image>(app->children()[0]);
     ASSERT_TRUE(arrivesAt("main"));
+    EXPECT_EQ(splash->texturePart, (Rect{7.0 / 32, 0, 9.0 / 16, 1}));
     EXPECT_THAT(takeJournal(), ElementsAre("applicationReady 0.5", "prepareStartScene", "loading.create",
                                            "loading.layout", "loading.show", "main.create", "main.layout",
                                            "main.show", "loading.hide", "applicationAppear", "main.update"));

@@ -60,6 +60,24 @@ TEST(Renderer, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
     EXPECT_TRUE(device.render().pixels == frame.pixels);
 }
 
+TEST(Renderer, AShrunkenPictureShowsTheMeanOfItsPixels) {
+    TestStage device;
+    device.startEngine(WIDTH).add<Image>(Texture::fromFile(twoColorFile(), 8, true, {}))->setSize(1, 1);
+    device.settle();
+    EXPECT_EQ(colorAt(device.render(WIDTH), 0, 0), 0x8080FFu);
+}
+
+TEST(Renderer, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
+    TestStage device;
+    const auto backdrop = device.startEngine(WIDTH).add<Quad>(WIDTH, 2 * WIDTH, 0x102030);
+    backdrop->blendMode = BlendMode::None;
+    EXPECT_EQ(colorAt(device.render(WIDTH), WIDTH - 1, 0), 0x102030u);
+    backdrop->x = -1;
+    const Bitmap frame = device.render();
+    EXPECT_EQ(colorAt(frame, WIDTH - 2, 0), 0x102030u);
+    EXPECT_NE(colorAt(frame, WIDTH - 1, 0), 0x102030u);
+}
+
 TEST(Renderer, DrawsTextOfEveryScriptInsideItsBox) {
     TestStage device;
     Sprite& root = device.startEngine(WIDTH);

@@ -29,6 +29,7 @@ constexpr double BOTTOM_MARGIN = 50;
 
 constexpr double WAITING_ALPHA = 0.5;
 constexpr Milliseconds AUTHENTICATE_DELAY = 1000ms;
+constexpr Milliseconds LOGIN_WATCH_INTERVAL = 2 * AUTHENTICATE_DELAY;
 
 }  // namespace
 
@@ -59,15 +60,15 @@ void Main::show() {
 void Main::update(const SceneUpdate* data) {
     if (!mControls) return;
     showOffline();
+    watchLogin(false);
     if (data || !activated()) return;
     mMenu->update();
     if (!MobileApplication::internetAvailable()) return;
 
     // A login that is under way ends in another update.
     showActivityIndicator();
-    if (Online::isOnline()) {
-        fetchMatches(false);
-    } else if (Online::isDisconnected()) {
+    if (Online::isOnline()) return fetchMatches(false);
+    if (Online::isDisconnected()) {
         setTimeout(*this, AUTHENTICATE_DELAY, [this] { dispatchBubbling(GameEventType::AUTHENTICATE); });
     }
 }
@@ -87,11 +88,7 @@ void Main::createChildren() {
 
     mStatistic = mControls->add<StatisticPanel>();
     mAddButton = addButton("add", openSearch);
-    mRefreshButton = addButton("refresh", [this] {
-        showActivityIndicator();
-        showOffline();
-        fetchMatches(true);
-    });
+    mRefreshButton = addButton("refresh", [this] { refresh(); });
 
     mList = mControls->add<List<MatchItemRenderer>>();
     listen(*mList, TRIGGERED, [this](const Event<>& press) { handleRowPress(mList->rowOf(press)); });
@@ -128,6 +125,29 @@ void Main::showOffline() {
     mAddButton->visible = mRefreshButton->visible = mList->visible = mNewMatchButton->visible = false;
     mButtonA->enabled = false;
     mStatistic->stop();
+}
+
+void Main::refresh() {
+    showActivityIndicator();
+    showOffline();
+    if (!Online::isDisconnected()) return fetchMatches(true);
+    dispatchBubbling(GameEventType::INIT);
+    watchLogin(true);
+}
+
+/// A login that fails is not tried again by itself, so the busy indicator makes way for the refresh button.
+/// When that does not help either, the server may have forgotten the player, who then has to log in anew.
+void Main::watchLogin(bool retried) {
+    mLoginWatch.renew();
+    setTimeout(mLoginWatch, LOGIN_WATCH_INTERVAL, whileAlive([this, retried] {
+                   if (Online::isOnline()) return;
+                   if (!Online::isDisconnected()) return watchLogin(retried);
+                   hideActivityIndicator();
+                   mRefreshButton->visible = MobileApplication::internetAvailable();
+                   if (!retried || !mRefreshButton->visible) return;
+                   Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR, Language::OK,
+                               whileAlive([this] { switchScene(SceneName::LOGIN); }));
+               }));
 }
 
 void Main::fetchMatches(bool force) {

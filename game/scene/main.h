@@ -30,6 +30,8 @@ private:
     void setCaptions();
 
     void showOffline();
+    void refresh();
+    void watchLogin(bool retried);
     void fetchMatches(bool force);
     void handleMatches(const MatchListPtr& reply);
     void showMatches(std::vector<MatchPtr>& matches);
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<CustomButton> mNewMatchButton;
     std::shared_ptr<ResultsPanel> mResultPanel;
     PlayerPtr mCurrentPlayer;
+    Owner mLoginWatch;
 };
 
 }  // namespace ol

@@ -171,6 +171,24 @@ TEST_F(HubTest, ANewLanguageReachesTheMenuBarHereAndInTheLobbyWithoutARefresh) {
     EXPECT_THAT(game.texts(), Contains(Language::SETTING_TITLE));
 }
 
+TEST_F(HubTest, AFailedLoginOffersARetryAndThenTheLoginScene) {
+    enterHub();
+    // The server has forgotten the player, and refuses the authentication too.
+    game.network().fail(GameService::GET_PLAYER_MATCHES);
+    tapButton(game, "refresh");
+    game.wait(5s);
+    game.scene()->update();
+    game.wait(5s);
+    EXPECT_FALSE(game.find<ActivityIndicator>());
+
+    game.network().calls.clear();
+    tapButton(game, "refresh");
+    game.wait(5s);
+    EXPECT_EQ(game.network().sent(PlayerService::AUTHENTICATE).size(), 1);
+    game.tap(Language::OK);
+    EXPECT_TRUE(game.waitForScene(SceneName::LOGIN));
+}
+
 TEST_F(HubTest, TheCountdownKeepsItsBaseForTheSameNewsAndStopsAtZero) {
     const auto panel = game.scene()->add<StatisticPanel>();
     const auto shownAfter = [&](int time, Milliseconds wait) {

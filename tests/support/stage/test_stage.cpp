@@ -1,10 +1,9 @@
 #include "tests/support/stage/test_stage.h"
 
-#include <sanitizer/lsan_interface.h>
-
 #include <algorithm>
 
 #include "desktop/device_profile.h"
+#include "desktop/in_driver.h"
 #include "desktop/window.h"
 #include "platform/display/gpu_engine.h"
 
@@ -24,13 +23,6 @@ public:
 
 private:
     const std::string& mText;
-};
-
-/// The GPU driver is unloaded without freeing all that it has allocated, which is no leak of ours.
-struct InDriver {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler leaksIgnored;
-#endif
 };
 
 Stage& gameStage() {
@@ -176,7 +168,7 @@ Bitmap TestStage::render(std::optional<int> width) {
     settle();
     nativeStage().advanceFrame();
 
-    [[maybe_unused]] const InDriver inDriver;
+    [[maybe_unused]] const desktop::InDriver inDriver;
     if (!mWindow) {
         const Rect screen = nativeStage().viewport;
         const int across = width.value_or(static_cast<int>(screen.width));

@@ -17,10 +17,14 @@ std::vector<Point> centersOf(const Board& board, const std::vector<Coord>& cells
     return centers;
 }
 
-void drawFlow(TestStage& stage, const Board& board, const Flow& flow) {
+std::vector<Point> centersOf(const Board& board, const Flow& flow) {
     std::vector<Coord> cells;
     for (const Block* block : flow.blocks()) cells.push_back(block->cell());
-    stage.drag(centersOf(board, cells));
+    return centersOf(board, cells);
+}
+
+void drawFlow(TestStage& stage, const Board& board, const Flow& flow) {
+    stage.drag(centersOf(board, flow));
 }
 
 void solve(TestStage& stage, const Board& board) {

@@ -7,6 +7,7 @@ namespace test {
 
 /// The centres of the cells on the stage, for `TestStage::drag`.
 std::vector<Point> centersOf(const ol::Board& board, const std::vector<ol::Coord>& cells);
+std::vector<Point> centersOf(const ol::Board& board, const ol::Flow& flow);
 /// Draws one flow of the solution with a finger.
 void drawFlow(TestStage& stage, const ol::Board& board, const ol::Flow& flow);
 /// Draws them all, one move each.

@@ -25,7 +25,7 @@ struct GroupWriter<std::map<std::string, std::map<std::string, Row>>> {
         Value::Members members;
         for (const auto& [name, table] : *static_cast<const std::map<std::string, Table>*>(object)) {
             Written& written = mWritten[name];
-            if (written.value.isNull() || written.table != table) written = {table, toValue(table)};
+            if (written.value.isNull() || written.table != table) written = {table, convert(table)};
             members.emplace_hint(members.end(), name, written.value);
         }
         return Value::object(std::move(members));
@@ -36,6 +36,19 @@ private:
         Table table;
         Value value;
     };
+
+    /// Equal rows share one value, which keeps what the encoder walks small enough for the processor's cache.
+    static Value convert(const Table& table) {
+        std::vector<std::pair<Row, Value>> distinct;
+        Value::Members members;
+        for (const auto& [key, row] : table) {
+            auto known = distinct.begin();
+            while (known != distinct.end() && known->first != row) ++known;
+            if (known == distinct.end()) known = distinct.emplace(known, row, toValue(row));
+            members.emplace_hint(members.end(), key, known->second);
+        }
+        return Value::object(std::move(members));
+    }
 
     std::map<std::string, Written> mWritten;
 };

@@ -20,6 +20,8 @@ using namespace test;
 
 constexpr int RUNS = 9;
 constexpr int ITERATIONS = 5;
+/// How many different counts of flows, and of moves beyond those, the results have.
+constexpr int SPREAD = 10;
 
 /// A tablet has every package.
 GameOptions onTablet(const TempFolder& data) {
@@ -30,11 +32,19 @@ void solveEverything(const TempFolder& data) {
     const TestGame game(onTablet(data));
     for (const PackagePtr& pack : Config::PUZZLE_PACKAGES)
         finishLevels(pack->id, static_cast<int>(pack->contents.size()) * PUZZLES_PER_CONTENT);
-    CoreApplication::changeProperties(OFFLINE_GROUP, [](OfflineLedger& ledger) {
-        for (const auto& [id, results] : *CoreApplication::getProperties(SINGLE_GAME_LEVEL_GROUP)) {
-            for (const auto& [key, result] : results) ledger.level.value()[id][key] = toJson(toValue(result));
+
+    const auto ledger = CoreApplication::getProperties(OFFLINE_GROUP);
+    CoreApplication::changeProperties(SINGLE_GAME_LEVEL_GROUP, [&](ResultsByPackage& packages) {
+        const auto spread = [] { return static_cast<int>(rng().uniform() * SPREAD); };
+        for (auto& [id, results] : packages) {
+            for (auto& [key, result] : results) {
+                result.totalFlow += spread();
+                result.moveCount = result.bestMoveCount = result.totalFlow + spread();
+                ledger->level.value()[id][key] = toJson(toValue(result));
+            }
         }
     });
+    CoreApplication::setProperties(OFFLINE_GROUP, ledger);
 }
 
 GameOptions everythingSolved() {

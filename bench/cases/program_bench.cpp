@@ -38,9 +38,14 @@ struct Route {
 Route rehearse() {
     WindowedGame game;
     Route route;
+    // Beside the label, where the button has its own colour.
+    const auto landmarkOf = [&](const DisplayObjectPtr& button) {
+        const Rect box = button->stageBounds();
+        return game.landmarkAt({box.x + box.width / 8, box.y + box.height * 3 / 4});
+    };
     const auto follow = [&](const DisplayObjectPtr& button) {
         game.wait(2s);
-        route.buttons.push_back(game.landmarkAt(button->stageBounds().center()));
+        route.buttons.push_back(landmarkOf(button));
         game.tap(button);
         game.wait(2s);
     };
@@ -57,7 +62,7 @@ Route rehearse() {
     route.helpButton = game.landmarkAt(help->stageBounds().center()).point;
     game.tap(help);
     game.wait(3s);
-    route.tutorial = game.landmarkAt(game.overlay()->stageBounds().center());
+    route.tutorial = landmarkOf(game.find<Button>());
     return route;
 }
 
@@ -176,6 +181,7 @@ void playGame(benchmark::State& state) {
 
     click(route().helpButton);
     screen.waitFor(route().tutorial);
+    std::this_thread::sleep_for(PAUSE);
     state.counters["last peak"] = process->peakMemory();
     measureMinimised(state, *process);
 }

@@ -134,6 +134,7 @@ void Tour::challengeAFriend() {
     openOpponentMenu(game);
     stopAt(game, "opponents");
     game.tap(Language::PLAYER_SEARCH_USERNAME_TITLE);
+    reach(game, SceneName::PLAYER_SEARCH);
     game.type("marina");
     stopAt(game, "search");
     game.pressKey(Key::Back);

@@ -28,7 +28,7 @@ public:
     /// The tag of a sheet that takes the place of an outside service.
     static constexpr const char* STAND_IN = "DESKTOP STAND-IN";
     static constexpr double CONTENT_WIDTH = 240;
-    static constexpr platform::Color ACCENT = 0x57B5CC;
+    static constexpr platform::Color ACCENT = 0x2590B2;
     static constexpr platform::Color MIST = 0xE9ECED;
 
     /// Puts a new sheet on top of everything.

@@ -10,11 +10,20 @@ constexpr double CAPTION_SIZE = 9;
 constexpr Color CAPTION_COLOR = 0x555555;
 /// What the label's area gives up to a caption, in stage units on every device.
 constexpr double CAPTION_ROOM = 10;
+constexpr double PLATE_CLEARANCE = 4;
+
+TexturePtr plateFor(std::string_view type) {
+    const bool small = type.starts_with("item-") || type.starts_with("small-");
+    return commonTexture(small ? "caption-plate-small" : "caption-plate-wide");
+}
 
 }  // namespace
 
 CustomButton::CustomButton(std::string text, std::string_view type, std::string_view icon)
-    : GeneralButton(std::move(text), type), title(addLabel(*this, 0, 0, "", CAPTION_SIZE, CAPTION_COLOR)) {
+    : GeneralButton(std::move(text), type),
+      title(addLabel(*this, 0, 0, "", CAPTION_SIZE, CAPTION_COLOR)),
+      mPlate(std::make_shared<Image>(plateFor(type))) {
+    addChildAt(mPlate, 1);  // Directly over the face.
     title->vAlign = VAlign::Top;
     placeTexts();
 
@@ -31,6 +40,7 @@ void CustomButton::setTitleText(std::string text) {
 
 void CustomButton::setType(std::string_view type) {
     GeneralButton::setType(type);
+    mPlate->setTexture(plateFor(type));
     placeTexts();
 }
 
@@ -46,12 +56,17 @@ void CustomButton::placeTexts() {
     title->moveTo(padding, area.height * 2 / 3);
 
     const bool captioned = !title->text().empty();
+    mPlate->visible = captioned;
+    mPlate->setSize(area.width, area.height);
     label().wordWrap = !captioned;
+    label().pivotY = 0;
     if (captioned && text().find('\n') != std::string::npos) {
         // Two lines fill their area, which must then keep clear of the edge and of the caption.
-        setTextBounds({0, padding, area.width, title->y - padding});
+        setTextBounds({0, padding, area.width, title->y - padding - points(PLATE_CLEARANCE)});
     } else {
         setTextBounds({0, 0, area.width, captioned ? area.height - CAPTION_ROOM : area.height});
+        // The room is not scaled, so on a tablet the letters would otherwise stand on the plate.
+        if (captioned) label().pivotY = (points(CAPTION_ROOM) - CAPTION_ROOM) / 2;
     }
 }
 

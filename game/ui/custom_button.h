@@ -21,6 +21,9 @@ public:
 
 private:
     void placeTexts();
+
+    /// The pale ground of the caption, whose dark letters could not be read on the face.
+    std::shared_ptr<Image> mPlate;
 };
 
 }  // namespace ol

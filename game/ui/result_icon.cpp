@@ -12,13 +12,13 @@ namespace {
 constexpr double HEIGHT = 40;
 constexpr double GAP = 10;
 constexpr double MIDDLE_WIDTH = 48;
-constexpr double NUMBER_TOP = 2;
+constexpr double NUMBER_TOP = 1.5;
 constexpr double NUMBER_HEIGHT = 25;
 constexpr double NUMBER_SIZE = 20;
-constexpr double CAPTION_TOP = 24;
+constexpr double CAPTION_TOP = 23.5;
 constexpr double CAPTION_HEIGHT = 14;
 constexpr double TEXT_SIZE = 10;
-constexpr double ICON_SIZE = 16;
+constexpr double ICON_SIZE = 22;
 constexpr double TIME_WIDTH = 35;
 constexpr double STATE_WIDTH = 100;
 constexpr double MARK_SCALE = 0.8;
@@ -32,7 +32,9 @@ std::string formatSeconds(double milliseconds) {
 }
 
 void ResultIcon::init() {
-    addStrip(*this, stageWidth());
+    add<Quad>(stageWidth(), points(HEIGHT), WHITE);
+    for (const double edge : {0.0, points(HEIGHT)})
+        addStrip(*this, stageWidth())->centerAt(stageWidth() / 2, edge);
 
     const double width = points(MIDDLE_WIDTH);
     const double left = (stageWidth() - width) / 2;
@@ -58,9 +60,10 @@ void ResultIcon::addOutcome(PlayerSide side, double time) {
     }
 
     const std::string& state = waiting ? Language::MULTI_RESULT_WAIT : Language::MULTI_RESULT_NOT_COMPLETE;
-    const auto text = addLabel(*this, points(completed ? TIME_WIDTH : STATE_WIDTH), points(HEIGHT),
-                               completed ? formatSeconds(time) : state, TEXT_SIZE, Palette::GREY,
-                               completed ? HAlign::Right : outward(side));
+    const auto text =
+        addLabel(*this, points(completed ? TIME_WIDTH : STATE_WIDTH), points(HEIGHT),
+                 completed ? formatSeconds(time) : state, TEXT_SIZE,
+                 completed ? Palette::TEXT : Palette::GREY, completed ? HAlign::Right : outward(side));
     text->wordWrap = !completed;
     placeFromEdge(*text, side, GAP + ICON_SIZE + GAP);
 }

@@ -10,13 +10,14 @@ namespace ol {
 /// The colours that the screens share. Those for text are dark enough to be read on the page.
 struct Palette {
     static constexpr Color TEXT = 0x333333;
+    static constexpr Color TITLE = 0x4A4A4A;
     static constexpr Color GREY = 0x666666;
     static constexpr Color RED = 0xE0503F;
     static constexpr Color GREEN = 0x2E9E68;
     static constexpr Color BLUE = 0x2B93C0;
 
     /// A band that carries white text.
-    static constexpr Color BAND = 0x57B5CC;
+    static constexpr Color BAND = 0x2590B2;
     /// A band that carries dark text.
     static constexpr Color MIST = 0xDFE2E3;
     /// The opaque ground of a panel that covers a whole screen.

@@ -20,8 +20,8 @@ constexpr double LOGO_TOP = 40;
 constexpr double TITLE_TOP = 70;
 constexpr double LOGO_TOP_WITHOUT_BAND = 60;
 constexpr double TITLE_TOP_WITHOUT_BAND = 100;
-constexpr double TITLE_HEIGHT = 44;
-constexpr double TITLE_SIZE = 26;
+constexpr double TITLE_HEIGHT = 50;
+constexpr double TITLE_SIZE = 30;
 constexpr double SUB_TITLE_HEIGHT = 24;
 constexpr double SUB_TITLE_SIZE = 14;
 /// In stage units on every device.
@@ -42,7 +42,7 @@ DailyBonusIcon::Highlight highlightOf(int day, const DailyBonusData& bonus) {
 void DailyBonus::createChildren() {
     NoticeOverlay::createChildren();
     const double textWidth = stageWidth() - 2 * points(GAP);
-    mTitleText = addLabel(*this, textWidth, points(TITLE_HEIGHT), "", TITLE_SIZE);
+    mTitleText = addLabel(*this, textWidth, points(TITLE_HEIGHT), "", TITLE_SIZE, Palette::TITLE);
     createTiles();
     mSubTitleText = addLabel(*this, textWidth, points(SUB_TITLE_HEIGHT), "", SUB_TITLE_SIZE, Palette::GREY);
     mMessage = add<ResultMessage>(Language::DAILY_BONUS_MESSAGE, dataAs<DailyBonusData>().credit);

@@ -19,6 +19,8 @@ constexpr double PICTURE_SIZE = 40;
 constexpr double TILES_MIDDLE = 70;
 constexpr double BOARD_TOP = 95;
 constexpr double MESSAGE_DROP = 150;
+/// Between the counters and the buttons beneath them.
+constexpr double COUNTER_GAP = 8;
 /// These two are stage units, not points.
 constexpr double TILE_GAP = 3;
 constexpr double BOTTOM_MARGIN = 5;
@@ -120,7 +122,7 @@ void MultiGame::layOutBottomBar() {
     placeCounter(*mFillInfoTitleText, *mFillInfoText, middleCounter, 0);
     placeCounter(*mMoveInfoTitleText, *mMoveInfoText, middleCounter + counter, 0);
 
-    const double top = points(COUNTER_HEIGHT);
+    const double top = points(COUNTER_HEIGHT + COUNTER_GAP);
     mBooster2Button->moveTo(stageWidth() - points(SCREEN_EDGE) - mBooster2Button->width(), top);
     mBooster1Button->moveTo(mBooster2Button->x - points(SCREEN_EDGE) - mBooster1Button->width(), top);
     mTextButton->moveTo(points(SCREEN_EDGE), top + (mBooster2Button->height() - mTextButton->height()) / 2);

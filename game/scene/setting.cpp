@@ -12,7 +12,6 @@
 namespace ol {
 namespace {
 
-constexpr double TITLE_SIZE = 20;
 constexpr double LIST_TOP = 60;
 
 /// Only a picture that comes from the avatar service can be changed from here, and a Kindle has no song
@@ -38,8 +37,6 @@ void handleToggle(const SettingItemRenderer::Toggle& toggle) {
 
 void Setting::createChildren() {
     mTitleText = addSceneTitle(*this);
-    mTitleText->fontSize = points(TITLE_SIZE);
-    mTitleText->color = Palette::GREY;
     listen(*addBackButton(*this), TRIGGERED, [this] { dispatchBubbling(VantrelEventType::CLOSE_SETTING); });
 
     mList = add<List<SettingItemRenderer>>();

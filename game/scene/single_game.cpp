@@ -19,7 +19,7 @@ constexpr double TITLE_SIZE = 16;
 void SingleGame::createChildren() {
     Game::createChildren();
 
-    mTitleText = addLabel(*mTopContainer, 0, 0, "", TITLE_SIZE);
+    mTitleText = addLabel(*mTopContainer, 0, 0, "", TITLE_SIZE, Palette::TITLE);
     mTitleText->wordWrap = false;
     mPrevButton = addButton(*mTopContainer, "prev");
     mHelpButton = addButton(*mTopContainer, "square-help");

@@ -11,6 +11,8 @@ namespace ol {
 namespace {
 
 constexpr double GAP = 10;
+/// Of the spare height, for each gap around the two rules.
+constexpr double GAP_SHARE = 0.15;
 constexpr double LOGO_TOP = 40;
 constexpr double SUB_TITLE_HEIGHT = 20;
 constexpr double SUB_TITLE_SIZE = 10;
@@ -31,7 +33,7 @@ void Tournament::createChildren() {
     NoticeOverlay::createChildren();
     const double textWidth = stageWidth() - 2 * points(GAP);
     mSubTitleText = addLabel(*this, textWidth, points(SUB_TITLE_HEIGHT), "", SUB_TITLE_SIZE, Palette::GREY);
-    mTitleText = addLabel(*this, textWidth, points(LARGE_HEIGHT), "", LARGE_SIZE);
+    mTitleText = addLabel(*this, textWidth, points(LARGE_HEIGHT), "", LARGE_SIZE, Palette::TITLE);
     mUpperLine = addSeparator();
     mMatchesText = addLabel(*this, textWidth, points(2 * LINE_HEIGHT), "", LINE_SIZE);
     mLowerLine = addSeparator();
@@ -65,15 +67,17 @@ void Tournament::layout(bool animated) {
     centerAcross(*mLogo, points(LOGO_TOP));
     centerAcross(*mSubTitleText, mLogo->bottom());
     centerAcross(*mTitleText, mSubTitleText->bottom());
-    mUpperLine->y = mTitleText->bottom() + points(GAP);
-    centerAcross(*mMatchesText, mUpperLine->bottom() + points(GAP));
-    mLowerLine->y = mMatchesText->bottom() + points(GAP);
-    placeColumn(mWon, 0);
-    placeColumn(mLost, stageWidth() / 2);
+    const double gap = points(GAP) + spareHeight(*this) * GAP_SHARE;
+    mUpperLine->y = mTitleText->bottom() + gap;
+    centerAcross(*mMatchesText, mUpperLine->bottom() + gap);
+    mLowerLine->y = mMatchesText->bottom() + gap;
+    const double columnsTop = mLowerLine->bottom() + gap + points(GAP);
+    placeColumn(mWon, 0, columnsTop);
+    placeColumn(mLost, stageWidth() / 2, columnsTop);
 }
 
-void Tournament::placeColumn(const Column& column, double left) {
-    column.caption->moveTo(left + points(GAP), mLowerLine->bottom() + points(2 * GAP));
+void Tournament::placeColumn(const Column& column, double left, double top) {
+    column.caption->moveTo(left + points(GAP), top);
     column.count->moveTo(column.caption->x, column.caption->bottom());
 }
 

@@ -27,7 +27,7 @@ private:
 
     std::shared_ptr<Image> addSeparator();
     Column addColumn(Color color);
-    void placeColumn(const Column& column, double left);
+    static void placeColumn(const Column& column, double left, double top);
 
     std::shared_ptr<TextField> mSubTitleText;
     std::shared_ptr<TextField> mTitleText;

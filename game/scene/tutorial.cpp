@@ -9,15 +9,13 @@ namespace ol {
 namespace {
 
 constexpr double MARGIN = 10;
-constexpr double TITLE_HEIGHT = 40;
-constexpr double TITLE_SIZE = 20;
 constexpr double PAGE_HEIGHT = 230;
 constexpr double BUTTON_LABEL_SIZE = 11;
 
 }  // namespace
 
 void Tutorial::createChildren() {
-    mTitleText = addLabel(*this, stageWidth(), points(TITLE_HEIGHT), "", TITLE_SIZE);
+    mTitleText = addSceneTitle(*this);
 
     mLevelScrollContainer = add<ScrollContainer>(points(HelpItem::WIDTH));
     mLevelScrollContainer->setSize(stageWidth(), points(PAGE_HEIGHT));

@@ -30,6 +30,7 @@ void DailyBonusIcon::init() {
     rings->y = icon->bottom();
     const auto day = addLabel(*this, points(LINE_WIDTH), points(LINE_HEIGHT),
                               Language::DAY + " " + std::to_string(mDay), DAY_SIZE);
+    day->vAlign = VAlign::Top;
     day->y = rings->bottom();
 }
 

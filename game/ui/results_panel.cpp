@@ -12,7 +12,9 @@ namespace ol {
 namespace {
 
 constexpr double PICTURE_SIZE = 50;
-constexpr double ROWS_TOP = 62;
+constexpr double ROWS_TOP = 65;
+/// Of the spare height, for the gaps above the rows and above the band.
+constexpr double GAP_SHARE = 0.25;
 constexpr double ROW_PITCH = 50;
 /// From this many games on the rows move closer, to leave room for the band.
 constexpr int MANY_GAMES = 5;
@@ -76,8 +78,9 @@ void ResultsPanel::showRound(const MatchResults& own, const std::optional<MatchR
 
     const int games = gameCount(own);
     const double pitch = other && games >= MANY_GAMES ? CLOSE_ROW_PITCH : ROW_PITCH;
-    const auto enter = [pitch](DisplayObject& row, int position) {
-        row.y = points(ROWS_TOP + position * pitch);
+    const double gap = spareHeight(*this) * GAP_SHARE;
+    const auto enter = [&](DisplayObject& row, int position) {
+        row.y = points(ROWS_TOP + position * pitch) + (position < games ? gap : 2 * gap);
         slideIn(row, position * ENTRANCE_SECONDS);
     };
     for (int step = 1; step <= games; ++step) {

@@ -1,5 +1,7 @@
 #include "game/ui/scene_parts.h"
 
+#include <algorithm>
+
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/ui/theme.h"
@@ -9,8 +11,9 @@ namespace ol {
 namespace {
 
 constexpr double CORNER_BUTTON_SIZE = 40;
-constexpr double ICON_ROOM = 36;
-constexpr double TITLE_SIZE = 22;
+constexpr double ICON_ROOM = 28;
+constexpr double SHORTEST_STAGE = 480;
+constexpr double TITLE_SIZE = 20;
 
 }  // namespace
 
@@ -23,7 +26,7 @@ std::shared_ptr<CustomButton> addBackButton(Sprite& parent) {
 std::shared_ptr<TextField> addSceneTitle(Sprite& parent, std::string text) {
     const double left = points(CORNER_BUTTON_SIZE + 2 * SCREEN_EDGE);
     auto title = addLabel(parent, parent.stage()->stageWidth - 2 * left, points(CORNER_BUTTON_SIZE),
-                          std::move(text), TITLE_SIZE);
+                          std::move(text), TITLE_SIZE, Palette::TITLE);
     title->moveTo(left, points(SCREEN_EDGE));
     return title;
 }
@@ -36,6 +39,10 @@ void placeList(ListBase& list, double top, double bottom) {
 
 void centerAcross(DisplayObject& object, double top) {
     object.moveTo((object.stage()->stageWidth - object.width()) / 2, top);
+}
+
+double spareHeight(const DisplayObject& object) {
+    return std::max(0.0, object.stage()->stageHeight - points(SHORTEST_STAGE));
 }
 
 std::shared_ptr<CustomButton> addFacebookLoginButton(Sprite& parent) {

@@ -22,6 +22,9 @@ void placeList(ListBase& list, double top, double bottom);
 /// Puts the top of an object that lies on the stage at `top`, midway between the stage's sides.
 void centerAcross(DisplayObject& object, double top);
 
+/// How much higher an object's stage is than the shortest phone's, which every screen must fit.
+double spareHeight(const DisplayObject& object);
+
 /// The button that leads to the Facebook login, in the current language.
 std::shared_ptr<CustomButton> addFacebookLoginButton(Sprite& parent);
 

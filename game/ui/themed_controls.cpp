@@ -49,7 +49,7 @@ std::shared_ptr<TextField> addInputTitle(Sprite& parent, std::string text) {
 
 ListHeader::Style listHeaderStyle() {
     return {.height = points(22),
-            .indent = points(18),
+            .indent = points(16),
             .fontSize = points(13),
             .color = Palette::GREY,
             .backgroundColor = Palette::MIST};

@@ -1,5 +1,7 @@
 #include "platform/controls/list_header.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ListHeader::ListHeader(const Style& style)
@@ -12,9 +14,11 @@ ListHeader::ListHeader(const Style& style)
 
 void ListHeader::draw() {
     const Rect area = localBounds();
-    mBackground->setSize(area.width, area.height);
-    mLabel->x = mIndent;
-    mLabel->setSize(area.width - 2 * mIndent, area.height);
+    const double padding = area.height / 3;
+    mBackground->x = mIndent;
+    mBackground->setSize(std::max(0.0, area.width - mIndent), area.height);
+    mLabel->x = mIndent + padding;
+    mLabel->setSize(area.width - mLabel->x - padding, area.height);
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ void SettingItemRenderer::initialize() {
     const double avatarSize = AVATAR_SHARE * Config::CELL_HEIGHT;
     mAvatar = add<FBLoaderImage>();
     mAvatar->setSize(avatarSize, avatarSize);
-    mAvatar->y = middle - avatarSize / 2;
+    mAvatar->moveTo(points(MARGIN), middle - avatarSize / 2);
 
     mTitle = addLabel(*this, 0, points(TEXT_HEIGHT), "", TEXT_SIZE, Palette::TEXT, HAlign::Left);
     mSubText = addLabel(*this, Config::CELL_WIDTH / 2, points(TEXT_HEIGHT), "", TEXT_SIZE, Palette::BLUE,
@@ -80,7 +80,7 @@ void SettingItemRenderer::commitData() {
 
 /// The title has whatever room the row's other children leave.
 void SettingItemRenderer::placeTitle() {
-    mTitle->x = 0;
+    mTitle->x = points(MARGIN);
     if (mCheck->visible) mTitle->x = points(CHECK_TITLE_LEFT);
     if (mAvatar->visible) mTitle->x = mAvatar->right() + points(AVATAR_GAP);
 

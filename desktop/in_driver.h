@@ -1,17 +1,15 @@
 #pragma once
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace desktop {
 
 /// Marks a scope that calls the GPU driver or the desktop's message bus. Those are unloaded without freeing
-/// all that they have allocated, which is no leak of ours.
-struct InDriver {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler leaksIgnored;
-#endif
+/// all that they have allocated, which the leak checker of a sanitized build is not to hold against us.
+class InDriver {
+public:
+    InDriver();
+    InDriver(const InDriver&) = delete;
+    InDriver& operator=(const InDriver&) = delete;
+    ~InDriver();
 };
 
 }  // namespace desktop

@@ -66,7 +66,7 @@ Window::Video::Video(Kind kind) : kind(kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    [[maybe_unused]] const InDriver inDriver;
+    const InDriver inDriver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open the display");
     SDL_StopTextInput();
 
@@ -88,7 +88,7 @@ Window::Window(const std::string& title, PixelSize size, Kind kind)
 
 Window::Window(const std::string& title, PixelSize size, std::unique_ptr<Video> video)
     : mVideo(std::move(video)), mWindow(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {
-    [[maybe_unused]] const InDriver inDriver;
+    const InDriver inDriver;
     const bool onDesktop = mVideo->kind == Kind::OnDesktop;
     if (onDesktop) size = fitOnDesktop(size);
     mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -112,7 +112,7 @@ void Window::setIcon(const Bitmap& icon) {
 void Window::render() {
     const PixelSize pixels = framebuffer();
     nativeStage().paintFrame(mPainter, stageArea(pixels));
-    [[maybe_unused]] const InDriver inDriver;
+    const InDriver inDriver;
     mRenderer->render(mPainter, pixels, nativeStage().engine() ? MARGIN_COLOR : LAUNCH_COLOR);
 }
 

@@ -77,7 +77,7 @@ struct Program {
     Landmark firstScene;
 
     std::unique_ptr<Process> start() const {
-        auto process = std::make_unique<Process>(command);
+        auto process = VirtualScreen::shared().start(command);
         VirtualScreen::shared().waitFor(firstScene);
         return process;
     }

@@ -86,12 +86,17 @@ VirtualScreen::VirtualScreen() {
 
     ::setenv("DISPLAY", name.c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     mConnection = std::make_unique<Connection>();
     if (!mConnection->display) throw std::runtime_error("Xvfb did not start");
 }
 
 VirtualScreen::~VirtualScreen() = default;
+
+std::unique_ptr<Process> VirtualScreen::start(const Process::Words& command) const {
+    const Process::Words variables{std::string("DISPLAY=") + DisplayString(mConnection->display.get()),
+                                   "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + mCache.path()};
+    return std::make_unique<Process>(command, variables);
+}
 
 void VirtualScreen::clear() {
     movePointer({-1, -1});

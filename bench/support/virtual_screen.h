@@ -2,10 +2,13 @@
 
 #include <memory>
 
-#include "bench/support/process.h"
 #include "platform/display/geometry.h"
+#include "tests/support/process/process.h"
 
 namespace bench {
+
+using test::Process;
+using Seconds = std::chrono::duration<double>;
 
 /// A pixel that shows that the window has come to a certain state.
 struct Landmark {
@@ -20,11 +23,13 @@ struct Landmark {
 /// Points are pixels of a centred window of the phone's size.
 class VirtualScreen {
 public:
-    /// Started at the first call, which also keeps the programs started later away from the user's
-    /// loudspeakers.
+    /// Started at the first call.
     static VirtualScreen& shared();
 
     ~VirtualScreen();
+
+    /// Starts a program on this screen, away from the user's files and loudspeakers.
+    std::unique_ptr<Process> start(const Process::Words& command) const;
 
     /// Puts the pointer aside, and waits until the last window has gone.
     void clear();
@@ -45,6 +50,8 @@ private:
     VirtualScreen();
 
     std::unique_ptr<Process> mServer;
+    /// The graphics driver's compiled shaders, which a player's machine keeps from one start to the next.
+    test::TempFolder mCache;
     std::unique_ptr<Connection> mConnection;
 };
 

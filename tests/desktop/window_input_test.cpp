@@ -2,8 +2,8 @@
 
 #include <SDL_events.h>
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
 
+#include "desktop/in_driver.h"
 #include "tests/support/stage/test_stage.h"
 
 namespace test {
@@ -29,9 +29,7 @@ protected:
 
     void change(Uint8 what) { input.handle({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
 
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler driverLeaksIgnored;
-#endif
+    desktop::InDriver inDriver;
     TestStage device;
     Sprite& root = device.startEngine();
     /// The stage is 320 of its pixels wide, with a margin of 100 on either side.

@@ -6,12 +6,6 @@
 
 #include "desktop/device_profile.h"
 
-/// Every restart and most scenes decode pictures. With the sanitizer's defaults, much of the time goes into
-/// handing their memory back and forth.
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1";
-}
-
 namespace test {
 namespace {
 

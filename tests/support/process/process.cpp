@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
+#include <fstream>
 #include <thread>
 
 #include "platform/runtime/files.h"
@@ -40,10 +42,10 @@ Process::Process(const Words& command, const Words& variables) {
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    mHome.write(OUTPUT_FILE, "");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (mHome / OUTPUT_FILE).c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (mHome / OUTPUT_FILE).c_str(),
+                                     O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int error = posix_spawnp(&mId, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -61,6 +63,23 @@ Process::~Process() {
 
 std::string Process::output() const {
     return std::string(platform::asText(platform::readFile(mHome / OUTPUT_FILE)));
+}
+
+std::chrono::nanoseconds Process::cpuTime() const {
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(mId, &clock) != 0 || ::clock_gettime(clock, &time) != 0) {
+        throw std::runtime_error("The program has ended");
+    }
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double Process::peakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(mId) + "/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+    }
+    throw std::runtime_error("The program has ended");
 }
 
 bool Process::running() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     pid_t id() const { return mId; }
     /// What it has written so far, to both of its streams.
     std::string output() const;
+
+    /// Of all its threads together.
+    std::chrono::nanoseconds cpuTime() const;
+    /// The most that it has had resident, in MiB.
+    double peakMemory() const;
 
     bool running();
     /// Waits for its end. As in a shell, a signal gives 128 more than its number. Throws when no end comes.

@@ -168,7 +168,7 @@ Bitmap TestStage::render(std::optional<int> width) {
     settle();
     nativeStage().advanceFrame();
 
-    [[maybe_unused]] const desktop::InDriver inDriver;
+    const desktop::InDriver inDriver;
     if (!mWindow) {
         const Rect screen = nativeStage().viewport;
         const int across = width.value_or(static_cast<int>(screen.width));

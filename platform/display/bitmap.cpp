@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <mutex>
 
@@ -50,6 +51,13 @@ PixelSize measureJpeg(ByteView file) {
         const bool isNote = marker >= 0xFFE0 && marker <= 0xFFFE;
         if (!isTable && !isNote) throw DataError("The picture is damaged");
     }
+}
+
+/// An atlas is thousands of ordinary pages, which are slow to fault in one by one.
+void askForHugePages(void* memory, std::size_t size) {
+    constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+    if (std::align(HUGE_PAGE, HUGE_PAGE, memory, size))
+        ::madvise(memory, size - size % HUGE_PAGE, MADV_HUGEPAGE);
 }
 
 void requireSize(PixelSize found, PixelSize declared) {
@@ -110,7 +118,12 @@ __attribute__((no_sanitize("address", "undefined"))) void premultiply(Bytes& pix
 }  // namespace
 
 Bitmap Bitmap::blank(int width, int height) {
-    return {width, height, Bytes(static_cast<std::size_t>(width) * height * CHANNELS)};
+    const std::size_t size = static_cast<std::size_t>(width) * height * CHANNELS;
+    Bitmap bitmap{width, height};
+    bitmap.pixels.reserve(size);
+    askForHugePages(bitmap.pixels.data(), size);
+    bitmap.pixels.resize(size);
+    return bitmap;
 }
 
 PixelSize measureImage(ByteView file) {

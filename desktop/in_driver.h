@@ -9,7 +9,7 @@ public:
     InDriver();
     InDriver(const InDriver&) = delete;
     InDriver& operator=(const InDriver&) = delete;
-    ~InDriver();
+    ~InDriver();  // NOLINT(performance-trivially-destructible): not so in a sanitized build.
 };
 
 }  // namespace desktop

@@ -172,7 +172,7 @@ const SceneEntry& AbstractSceneController::entry(const std::string& name) const 
 
 ScenePtr AbstractSceneController::construct(const std::string& name, const SceneDataPtr& data) const {
     data->sceneData = std::make_shared<const SceneEntry>(entry(name));
-    const ScenePtr scene = data->sceneData->sceneClass(data);
+    ScenePtr scene = data->sceneData->sceneClass(data);
     scene->setName(name);
     return scene;
 }

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> captionsOf(const TextTable& table) {
     std::vector<std::string> captions;
+    captions.reserve(std::size(table.TUTORIAL_TEXT));
     for (const TextTable::Text& caption : table.TUTORIAL_TEXT) captions.emplace_back(caption.utf8);
     return captions;
 }

@@ -14,16 +14,16 @@ constexpr double BUTTON_GAP = 20;
 }  // namespace
 
 void AccountForm::createChildren() {
-    _controls = add<Sprite>();
+    mControls = add<Sprite>();
     _titleText = addTitle("");
     addChild(_titleText);
-    _contiuneButton = _controls->add<CustomButton>(Language::CONTINUE);
+    _contiuneButton = mControls->add<CustomButton>(Language::CONTINUE);
     _contiuneButton->enabled = false;
     listen(*_contiuneButton, TRIGGERED, [this] { handleButtonTriggle(); });
 }
 
 void AccountForm::handleShowAnimationComplete() {
-    _inputs.front()->setFocus();
+    mInputs.front()->setFocus();
     SceneWithBackground::handleShowAnimationComplete();
 }
 
@@ -32,9 +32,9 @@ void AccountForm::handleTextInputChange() {
 }
 
 void AccountForm::placeControls(double inputWidth) {
-    for (const auto& input : _inputs) input->setWidth(inputWidth);
-    double top = points(_top);
-    for (const DisplayObjectPtr& line : _column) {
+    for (const auto& input : mInputs) input->setWidth(inputWidth);
+    double top = points(mTop);
+    for (const DisplayObjectPtr& line : mColumn) {
         centerAcross(*line, top);
         top = line->bottom();
     }
@@ -42,23 +42,23 @@ void AccountForm::placeControls(double inputWidth) {
 }
 
 std::shared_ptr<TextField> AccountForm::addTitle(std::string text) {
-    auto title = addInputTitle(*_controls, std::move(text));
-    _column.push_back(title);
+    auto title = addInputTitle(*mControls, std::move(text));
+    mColumn.push_back(title);
     return title;
 }
 
 std::shared_ptr<TextInput> AccountForm::addInput(bool masked) {
-    auto input = addTextInput(*_controls);
+    auto input = addTextInput(*mControls);
     input->setDisplayAsPassword(masked);
     listen(*input, CHANGE, [this] { handleTextInputChange(); });
     listen(*input, ENTER, [this] { handleTextInputEnter(); });
-    _column.push_back(input);
-    _inputs.push_back(input);
+    mColumn.push_back(input);
+    mInputs.push_back(input);
     return input;
 }
 
 void AccountForm::setWaiting(bool waiting) {
-    _controls->visible = !waiting;
+    mControls->visible = !waiting;
     if (waiting) {
         showActivityIndicator();
     } else {

@@ -39,18 +39,18 @@ protected:
     static bool isLongEnough(const TextInput& input);
 
     /// Where the column begins, in points.
-    double _top = 150;
+    double mTop = 150;
     std::shared_ptr<TextField> _titleText;
     /// Everything but that title.
-    std::shared_ptr<Sprite> _controls;
+    std::shared_ptr<Sprite> mControls;
     std::shared_ptr<CustomButton> _contiuneButton;
 
 private:
     void handleTextInputEnter();
     void handleButtonTriggle();
 
-    std::vector<DisplayObjectPtr> _column;
-    std::vector<std::shared_ptr<TextInput>> _inputs;
+    std::vector<DisplayObjectPtr> mColumn;
+    std::vector<std::shared_ptr<TextInput>> mInputs;
 };
 
 }  // namespace ol

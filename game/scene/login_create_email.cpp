@@ -23,13 +23,13 @@ void LoginCreateEmail::layout(bool /*animated*/) {
 
 void LoginCreateEmail::createChildren() {
     AccountForm::createChildren();
-    _backButton = addBackButton(*_controls);
+    _backButton = addBackButton(*mControls);
     listen(*_backButton, TRIGGERED, [this] { backScene(); });
 
     _titleText->setText(Language::LOGIN_EMAIL_TITLE);
     _emailInput = addInput();
 
-    _resetButton = _controls->add<CustomButton>("", "small-blue");
+    _resetButton = mControls->add<CustomButton>("", "small-blue");
     _resetButton->label().fontSize = points(RESET_LABEL_SIZE);
     _resetButton->enabled = false;
     listen(*_resetButton, TRIGGERED, [this] { resetPassword(); });

@@ -16,7 +16,7 @@ constexpr Color READY_COLOR = 0x1CD350;
 
 void LoginCreateUsername::createChildren() {
     AccountForm::createChildren();
-    _top = COLUMN_TOP;
+    mTop = COLUMN_TOP;
     _titleText->setText(Language::LOGIN_USERNAME_TITLE);
     _usernameInput = addInput();
     _passwordText = addTitle(Language::LOGIN_PASSWORD_TITLE);
@@ -24,7 +24,7 @@ void LoginCreateUsername::createChildren() {
     _passwordVerifyText = addTitle(Language::LOGIN_PASSWORDVERIFY_TITLE);
     _passwordVerifyInput = addInput(true);
 
-    _readyImage = _controls->add<Image>(commonTexture("password-ready"));
+    _readyImage = mControls->add<Image>(commonTexture("password-ready"));
     _readyImage->color = NOT_READY_COLOR;
     _readyImage->touchable = false;
 }

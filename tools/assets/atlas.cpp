@@ -17,6 +17,7 @@ void Atlas::add(std::vector<std::string> names, Canvas picture, int density) {
 
 void Atlas::save(const std::string& folder, const std::string& name) const {
     std::vector<Size> sizes;
+    sizes.reserve(mEntries.size());
     for (const Entry& entry : mEntries) sizes.push_back(entry.picture.size());
     const Packing packing = pack(sizes, BLEED, LARGEST_TEXTURE);
 

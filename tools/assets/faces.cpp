@@ -12,7 +12,7 @@ namespace {
 /// Zero when the pen's font lacks the character.
 unsigned long glyphIndex(cairo_t* pen, char32_t character) {
     cairo_scaled_font_t* font = cairo_get_scaled_font(pen);
-    const FT_Face face = cairo_ft_scaled_font_lock_face(font);
+    FT_Face face = cairo_ft_scaled_font_lock_face(font);
     if (!face) throw std::runtime_error("a type face cannot be read");
     const unsigned long index = FT_Get_Char_Index(face, character);
     cairo_ft_scaled_font_unlock_face(font);
@@ -22,10 +22,11 @@ unsigned long glyphIndex(cairo_t* pen, char32_t character) {
 }  // namespace
 
 Faces::Faces(const std::string& folder) {
-    std::ifstream list(folder + "/faces.txt");
+    const std::string prefix = folder + "/";
+    std::ifstream list(prefix + "faces.txt");
     std::string file;
     for (int index = 0; list >> file >> index;) {
-        const std::string path = folder + "/" + file;
+        const std::string path = prefix + file;
         const Handle<FcPattern, FcPatternDestroy> pattern(
             FcPatternBuild(nullptr, FC_FILE, FcTypeString, path.c_str(), FC_INDEX, FcTypeInteger, index,
                            FC_HINTING, FcTypeBool, FcFalse, nullptr));

@@ -41,7 +41,7 @@ void check(const PackagePlan& plan) {
 }  // namespace
 
 Catalogue parseCatalogue(std::string_view json) {
-    const Catalogue catalogue = fromValue<Catalogue>(parseJson(json)).value_or(Catalogue{});
+    Catalogue catalogue = fromValue<Catalogue>(parseJson(json)).value_or(Catalogue{});
     if (catalogue.packages.empty()) throw DataError("The catalogue lists no package");
     std::set<std::string> ids;
     for (const PackagePlan& plan : catalogue.packages) {

@@ -26,9 +26,7 @@ void writeFiles(const std::filesystem::path& folder, const PackFiles& files) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string cataloguePath;
     std::string folder;
     std::optional<std::uint32_t> seed;
@@ -41,12 +39,19 @@ int main(int argc, char** argv) {
     command.add_option("--threads", threads, "Changes only how long it takes")->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
 
+    Catalogue catalogue = parseCatalogue(asText(readFile(cataloguePath)));
+    catalogue.seed = seed.value_or(catalogue.seed);
+    const PackFiles files = makeCollection(catalogue, threads, showProgress);
+    writeFiles(folder, files);
+    fmt::print(stderr, "\n{} files written to {}\n", files.size(), folder);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        Catalogue catalogue = parseCatalogue(asText(readFile(cataloguePath)));
-        catalogue.seed = seed.value_or(catalogue.seed);
-        const PackFiles files = makeCollection(catalogue, threads, showProgress);
-        writeFiles(folder, files);
-        fmt::print(stderr, "\n{} files written to {}\n", files.size(), folder);
+        return run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "\n{}\n", error.what());
         return 1;

@@ -117,8 +117,8 @@ private:
 
     /// Rules out the model's loops or, when it has none and so is a solution, the model itself.
     bool excludeModel() {
-        std::vector<bool> unwalked;
-        for (int link = 0; link < linkCount(); ++link) unwalked.push_back(mSolver.val(drawn(link)) > 0);
+        std::vector<bool> unwalked(linkCount());
+        for (int link = 0; link < linkCount(); ++link) unwalked[link] = mSolver.val(drawn(link)) > 0;
 
         Clause anyFlowDiffers;
         for (int node = 0; node < mNetwork.size(); ++node) {

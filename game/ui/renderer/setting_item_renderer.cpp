@@ -29,7 +29,7 @@ std::optional<int> accountFlag(const std::string& id) {
 }
 
 std::string titleOf(const SettingRow& row) {
-    const std::string title = Language::text(row.title_locale);
+    std::string title = Language::text(row.title_locale);
     const PlayerPtr& player = OnlineGameApplication::player;
     if (row.id == "version") return title + " : " + CoreApplication::getAppVersion();
     if (row.id == "username") return title + " : " + (player ? player->username : "-");

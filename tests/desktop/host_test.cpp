@@ -27,6 +27,10 @@ TEST(CommandLine, TakesGoodArgumentsAndRefusesBadOnes) {
     EXPECT_EQ(options->device, "ipad");
     EXPECT_EQ(options->dataFolder, "saves");
     EXPECT_EQ(options->server, "http://127.0.0.1:1");
+    EXPECT_EQ(parse({"--data-dir", "saves"})->device, "android-phone");
+
+    // Help is printed and nothing starts.
+    EXPECT_FALSE(parse({"--help"}));
 
     EXPECT_THROW(parse({"--device", "toaster"}), std::exception);
     EXPECT_THROW(parse({"--server", "file:///etc"}), std::exception);

@@ -1,3 +1,7 @@
+#include "framework/services/account_service.h"
+#include "framework/services/game_service.h"
+#include "framework/services/player_service.h"
+#include "platform/data/json.h"
 #include "platform/data/zlib.h"
 #include "tests/tools/server/server_test.h"
 
@@ -24,6 +28,65 @@ TEST_F(HttpServerTest, AnswersAnUnknownMethodWithAFault) {
     EXPECT_TRUE(answer.fault);
     EXPECT_EQ(answer.responseId, "/1");
     EXPECT_EQ(answer.body["faultCode"].text(), "Server.MethodNotFound");
+}
+
+TEST_F(HttpServerTest, AnswersEveryMethodThatTheGameCallsWhateverItsArgumentsAndFaultsTheOthers) {
+    using kelvane::AccountService;
+    using kelvane::GameService;
+    using kelvane::PlayerService;
+    const std::string_view called[] = {
+        PlayerService::START_SESSION,
+        PlayerService::AUTHENTICATE,
+        PlayerService::LOGIN_EMAIL,
+        PlayerService::CHECK_USERNAME,
+        PlayerService::REGISTER_FACEBOOK,
+        PlayerService::CHECK_EMAIL,
+        PlayerService::REGISTER_EMAIL,
+        PlayerService::CREATE_PLAYER,
+        PlayerService::SEARCH_PLAYER,
+        PlayerService::SEND_RESET_PASSWORD,
+        AccountService::GET_ACCOUNT,
+        AccountService::BUY_ITEM,
+        AccountService::CONSUME_ITEM,
+        AccountService::UPDATE_CREDITS,
+        AccountService::UPDATE,
+        AccountService::UPDATE_DATA,
+        GameService::GAME_INIT,
+        GameService::GET_PLAYER_MATCHES,
+        GameService::GET_BEST_MATCH_PLAYER,
+        GameService::START_MATCH_FACEBOOK,
+        GameService::START_MATCH_EMAIL,
+        GameService::START_MATCH,
+        GameService::END_MATCH,
+        GameService::COMPLETE_MATCH,
+        GameService::NOTIFY_MATCH,
+        GameService::SUBMIT_SCORE,
+    };
+    const std::string_view uncalled[] = {
+        PlayerService::END_SESSION,     PlayerService::CHECK_PLAYER_DEVICE, AccountService::GET_ITEMS,
+        AccountService::GET_DATA,       GameService::GET_WORLD_SCORE,       GameService::GET_PLAYER_SCORE,
+        GameService::GET_FRIENDS_SCORE,
+    };
+    // Arguments that no method takes as they come, each in every position.
+    const Value::Array junk[] = {{},
+                                 Value::Array(10, Value::array({1})),
+                                 Value::Array(10, Value::object({{"idx", 1}})),
+                                 Value::Array(10, std::string(Call::LONGEST_NAME + 1, '1'))};
+    const Client anna = join("anna");
+    for (const Client& caller : {anna, Client(mServer, "stranger")}) {
+        for (const std::string_view name : called) {
+            for (const Value::Array& arguments : junk) {
+                const RemotingAnswer answer = caller.send(std::string(name), arguments);
+                EXPECT_FALSE(answer.fault) << name << " " << toJson(arguments);
+            }
+        }
+        for (const std::string_view name : uncalled) {
+            EXPECT_EQ(caller.send(std::string(name), {}).body["faultCode"].text(), "Server.MethodNotFound")
+                << name;
+        }
+    }
+    EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+    EXPECT_THAT(anna.matches().matches, testing::IsEmpty());
 }
 
 TEST_F(HttpServerTest, GoesOnAfterBadRequests) {

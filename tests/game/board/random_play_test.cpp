@@ -17,6 +17,7 @@ using namespace ol;
 std::string brokenRule(const Table& table, const StrokeRules& rules) {
     const Geometry& geometry = table.geometry();
     std::vector<int> visits(table.length());
+    std::set<std::pair<Cell, Lane>> lanes;
     int flows = 0;
     int filled = 0;
     for (const auto& [id, path] : rules.flows()) {
@@ -32,6 +33,10 @@ std::string brokenRule(const Table& table, const StrokeRules& rules) {
             if (block.isEnd() && inner) return "a path runs through an end point";
             if (block.isEnd() && !own && (i > 0 || !block.isBranch)) return "a path holds another flow's end";
             if (++visits[path[i]] > (block.connect ? 2 : 1)) return "a cell is on too many paths";
+            if (!block.isBridge || i == 0) continue;
+            const Lane lane = rules.cells().laneTo(path[i], path[i - 1]);
+            if (inner && rules.cells().laneTo(path[i], path[i + 1]) != lane) return "a path changes lanes";
+            if (!lanes.emplace(path[i], lane).second) return "two paths share a lane of a bridge";
         }
         filled += static_cast<int>(path.size());
         flows += table.map()[path.back()]->isEnd();

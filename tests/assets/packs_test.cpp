@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "game/board/stroke_rules.h"
+#include "game/config/config.h"
 #include "game/engine/content_file.h"
 #include "game/engine/package.h"
 #include "platform/runtime/files.h"
@@ -16,6 +18,9 @@ namespace ol {
 namespace {
 
 constexpr int WIDEST_PHONE_BOARD = 11;
+/// A match round holds so many puzzles.
+constexpr int FEWEST_IN_A_ROUND = 3;
+constexpr int MOST_IN_A_ROUND = 5;
 /// The puzzles are checked in parts, which can run side by side.
 constexpr int SHARD_COUNT = 4;
 
@@ -63,7 +68,9 @@ TEST(ShippedPackages, KeepThePromisesOfTheScreens) {
     std::set<std::string> ids;
     std::size_t phoneLevels = 0;
     std::vector<Package> open;
+    int cheapest = std::numeric_limits<int>::max();
     for (const PackagePtr& package : shippedPackages()) {
+        EXPECT_TRUE(package->count >= FEWEST_IN_A_ROUND && package->count <= MOST_IN_A_ROUND) << package->id;
         EXPECT_TRUE(ids.insert(package->id).second) << package->id;
         for (const ContentEntry& content : package->contents) {
             EXPECT_TRUE(ids.insert(content.id).second && content.timeout > 0) << content.id;
@@ -72,13 +79,18 @@ TEST(ShippedPackages, KeepThePromisesOfTheScreens) {
         if (package->ipad) continue;
         phoneLevels += package->contents.size() * PUZZLES_PER_CONTENT;
         if (!package->lock) open.push_back(*package);
+        if (package->lock) cheapest = std::min(cheapest, package->cost.value_or(0));
     }
+    // A new player can buy a first package with the Rings of the start.
+    EXPECT_LE(cheapest, Config::DEFAULT_CREDITS);
     EXPECT_GT(phoneLevels, 10'000u);
     ASSERT_GE(open.size(), 8u);
     EXPECT_EQ(open.front().level, 0);
     for (const auto feature : {&Package::block, &Package::bridge, &Package::branch}) {
         EXPECT_TRUE(std::ranges::any_of(open, feature));
     }
+    EXPECT_TRUE(std::ranges::any_of(
+        open, [](const Package& package) { return package.title.find("Hexagon") != std::string::npos; }));
 }
 
 class ShippedPuzzles : public testing::TestWithParam<int> {};

@@ -79,7 +79,12 @@ void Vantrel::submitSingleScore(const SubmitScoreRequest& request) {
         ++counts[request.pack_id];
         total = ++counts[TOTAL_COUNTER];
     });
-    if (player) GameService::submitScore(GAME_ID, LEADERBOARD, player->idx, total, request.callback);
+    if (player) {
+        GameService::submitScore(GAME_ID, LEADERBOARD, player->idx, total, request.callback);
+    } else if (request.callback) {
+        // Without a player there is nobody to send it for, which is answered as a failure is.
+        request.callback(Value());
+    }
 }
 
 void Vantrel::showDailyBonus(const MatchListPtr& data) {

@@ -93,7 +93,10 @@ TEST(GameEvents, OnlyWebAddressesOpen) {
 TEST(GameEvents, ScoresAreCountedAlwaysAndSentOnlyForAPlayer) {
     ShellGame game;
     game.wait(1s);
-    game.dispatch(Type::SUBMIT_SINGLE_SCORE, {"p", {}});
+    std::vector<platform::Value> answers;
+    game.dispatch(Type::SUBMIT_SINGLE_SCORE,
+                  {"p", [&](const platform::Value& answer) { answers.push_back(answer); }});
+    EXPECT_THAT(answers, ElementsAre(Property(&platform::Value::isNull, true)));
     game.logIn();
     for (const char* id : {"", "q", "p"}) game.dispatch(Type::SUBMIT_SINGLE_SCORE, {id, {}});
     game.wait(100ms);

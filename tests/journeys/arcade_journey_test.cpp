@@ -11,6 +11,7 @@
 #include "game/config/scene_names.h"
 #include "game/config/single_results.h"
 #include "game/engine/content_file.h"
+#include "game/scene/language_picker.h"
 #include "game/ui/activity_indicator.h"
 #include "game/ui/alert.h"
 #include "game/ui/alert_game_complete.h"
@@ -216,6 +217,15 @@ TEST(ArcadeJourney, TheArrowsTurnPagesAndNothingIsPressedMeanwhile) {
     game.tap(arrows().front());
     game.wait(1s);
     EXPECT_EQ(game.find<PageIndicator>()->selectedIndex, 1);
+
+    // A package of one content has no page to turn to.
+    Config::findPackage(FIRST)->contents.resize(1);
+    tapButton(game, "back");
+    ASSERT_TRUE(game.waitForScene(SceneName::MAIN_SINGLE_ONLY));
+    game.wait(100ms);
+    openPackage(game, FIRST);
+    EXPECT_THAT(arrows(), testing::IsEmpty());
+    EXPECT_EQ(game.find<PageIndicator>()->pageCount, 1);
 }
 
 TEST(ArcadeJourney, TheEndOfAPackageLeadsBackToItsPlaceInTheList) {
@@ -274,10 +284,16 @@ TEST(ArcadeJourney, TheHintButtonNeverStaysDisabled) {
     startLevel(game, 0);
     const auto hints = game.find<PowerUpButton>();
 
+    // A move to another puzzle, or a reset, cuts the hint's replay short.
     game.tap(hints);
     tapButton(game, "next");
     game.wait(300ms);
     EXPECT_EQ(boardOf(game).fillCount(), 0);
+    EXPECT_TRUE(hints->touchable);
+
+    game.tap(hints);
+    tapButton(game, "reload");
+    game.wait(300ms);
     EXPECT_TRUE(hints->touchable);
 
     // A solved board has nothing to hint.
@@ -285,7 +301,7 @@ TEST(ArcadeJourney, TheHintButtonNeverStaysDisabled) {
     AlertGameComplete::close();
     game.tap(hints);
     EXPECT_TRUE(hints->touchable);
-    EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 2);
+    EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 1);
 }
 
 TEST(ArcadeJourney, APackageIsBoughtOfflineAndADearerOneRefused) {
@@ -350,6 +366,14 @@ TEST(ArcadeJourney, TheBackKeyLeadsFromEveryScreenToTheExitDialog) {
         ASSERT_TRUE(game.waitForOverlay(overlay));
         pressBack(game, SceneName::MAIN_SINGLE_ONLY);
     }
+    // The language picker goes with the settings that it covers.
+    game.tap("Settings");
+    ASSERT_TRUE(game.waitForOverlay(SceneName::SETTING));
+    game.wait(1s);
+    game.tap(Language::SETTING_BUTTON_LANGUAGE);
+    ASSERT_TRUE(game.find<LanguagePicker>());
+    pressBack(game, SceneName::MAIN_SINGLE_ONLY);
+    EXPECT_FALSE(game.find<LanguagePicker>());
     pressBack(game, SceneName::LOGIN);
 
     for (const bool leaves : {false, true}) {

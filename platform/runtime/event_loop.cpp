@@ -43,7 +43,7 @@ void EventLoop::cancel(TimerId timer) {
 }
 
 void EventLoop::runInBackground(const Owner& owner, Callback work, Callback done) {
-    mJobs.push_back({owner, std::async(std::launch::async, std::move(work)), std::move(done)});
+    mJobs.push_back({owner, mWorkers.run(std::move(work)), std::move(done)});
 }
 
 void EventLoop::addSource(EventSource& source) {
@@ -79,6 +79,7 @@ std::optional<Microseconds> EventLoop::timeToNextTimer() const {
 void EventLoop::clear() {
     // What these hold may schedule or cancel from its destructor, so each is emptied before it is freed.
     while (!mJobs.empty() || !mTimers.empty() || !mHeld.empty()) {
+        for (const Job& job : mJobs) job.work.wait();
         std::exchange(mJobs, {});
         std::exchange(mTimers, {});
         releaseHeldObjects();

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/owner.h"
+#include "platform/runtime/workers.h"
 
 namespace platform {
 
@@ -63,6 +64,8 @@ private:
     void pollSources();
     void releaseHeldObjects();
 
+    /// First, so that it outlasts every job.
+    Workers mWorkers;
     const Clock& mClock;
     std::uint64_t mLastTimerId = 0;
     std::vector<std::shared_ptr<Timer>> mTimers;

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
+#include <set>
+#include <thread>
+
 #include "platform/runtime/events.h"
 #include "platform/runtime/files.h"
 #include "tests/support/runtime/test_run.h"
@@ -54,6 +59,66 @@ TEST(Lifetime, AnOwnerOutlastsTheCallbackThatDropsIt) {
     })();
     EXPECT_TRUE(survived);
     EXPECT_TRUE(watch.expired());
+}
+
+/// What the jobs of a test tell each other; they may capture nothing else.
+struct JobNotes {
+    std::promise<void> secondStarted;
+    std::atomic<bool> firstSawSecond = false;
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+
+    void noteThread() {
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+    }
+};
+
+TEST(Background, JobsRunSideBySideOnThreadsThatStayForTheNext) {
+    TestRun run;
+    const Owner owner;
+    const auto notes = std::make_shared<JobNotes>();
+    int done = 0;
+    // The first waits for the second, which runs only if a busy thread does not hold it up.
+    eventLoop().runInBackground(
+        owner,
+        [notes] {
+            notes->noteThread();
+            const auto started = notes->secondStarted.get_future();
+            notes->firstSawSecond = started.wait_for(10s) == std::future_status::ready;
+        },
+        [&] { ++done; });
+    eventLoop().runInBackground(
+        owner,
+        [notes] {
+            notes->noteThread();
+            notes->secondStarted.set_value();
+        },
+        [&] { ++done; });
+    ASSERT_TRUE(run.waitUntil([&] { return done == 2; }));
+    EXPECT_TRUE(notes->firstSawSecond);
+
+    const std::set<std::thread::id> before = notes->threads;
+    eventLoop().runInBackground(
+        owner, [notes] { notes->noteThread(); }, [&] { ++done; });
+    ASSERT_TRUE(run.waitUntil([&] { return done == 3; }));
+    EXPECT_EQ(notes->threads, before);
+}
+
+TEST(Background, TheEndOfARunWaitsForTheWorkUnderWay) {
+    const auto finished = std::make_shared<std::atomic<bool>>(false);
+    {
+        TestRun run;
+        const Owner owner;
+        eventLoop().runInBackground(
+            owner,
+            [finished] {
+                std::this_thread::sleep_for(50ms);
+                *finished = true;
+            },
+            [] {});
+    }
+    EXPECT_TRUE(*finished);
 }
 
 TEST(Events, AListenerRemovedOrAddedDuringADispatchMissesIt) {

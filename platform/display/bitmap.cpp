@@ -7,6 +7,7 @@
 
 #include <mutex>
 
+#include "platform/data/texture_file.h"
 #include "platform/display/surface.h"
 #include "platform/runtime/files.h"
 
@@ -14,7 +15,7 @@ namespace platform {
 
 namespace {
 
-constexpr int MAX_SIDE = 4096;
+using texture_file::MAX_SIDE;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 
@@ -78,6 +79,19 @@ Bitmap decodePng(ByteView file, PixelSize size) {
     throw DataError(fmt::format("The picture is damaged: {}", image.message));
 }
 
+/// The full size of a texture file.
+Bitmap decodeTexture(ByteView file) {
+    const texture_file::Layout layout = texture_file::readLayout(file);
+    Bitmap bitmap = Bitmap::blank(layout.width, layout.height);
+    std::size_t offset = 0;
+    for (const texture_file::Band& band : layout.bands) {
+        if (band.level > 0) break;
+        texture_file::unpack(band, std::span(bitmap.pixels).subspan(offset));
+        offset += band.size();
+    }
+    return bitmap;
+}
+
 Bitmap decodeJpeg(ByteView file, PixelSize size) {
     // The decoder sets itself up on first use, which is not safe on two threads at once.
     static std::once_flag sInitialised;
@@ -129,10 +143,15 @@ Bitmap Bitmap::blank(int width, int height) {
 PixelSize measureImage(ByteView file) {
     if (asText(file).starts_with(PNG_SIGNATURE)) return measurePng(file);
     if (asText(file).starts_with(JPEG_SIGNATURE)) return measureJpeg(file);
-    throw DataError("The file is neither a PNG nor a JPEG picture");
+    if (texture_file::isTextureFile(file)) {
+        const texture_file::Layout layout = texture_file::readLayout(file);
+        return {layout.width, layout.height};
+    }
+    throw DataError("The file is neither a PNG nor a JPEG picture nor a texture");
 }
 
 Bitmap decodeImage(ByteView file) {
+    if (texture_file::isTextureFile(file)) return decodeTexture(file);
     const PixelSize size = measureImage(file);
     if (asText(file).starts_with(JPEG_SIGNATURE)) return decodeJpeg(file, size);
     Bitmap bitmap = decodePng(file, size);

@@ -31,11 +31,11 @@ private:
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * CHANNELS; }
 };
 
-/// The size that a PNG or JPEG file declares. Throws a `DataError` for any other file, and for a picture
-/// too large to be a texture.
+/// The size that a PNG, JPEG or texture file declares. Throws a `DataError` for any other file, and for a
+/// picture too large to be a texture.
 PixelSize measureImage(ByteView file);
 
-/// Decodes a PNG or JPEG file, on any thread. Throws a `DataError`.
+/// Decodes a PNG or JPEG file, or the full size of a texture file, on any thread. Throws a `DataError`.
 Bitmap decodeImage(ByteView file);
 
 /// Writes an opaque bitmap. Throws a `FileError`.

@@ -98,27 +98,11 @@ void sendLevel(GLint level, const Bitmap& bitmap) {
                  bitmap.pixels.data());
 }
 
-/// The next smaller mipmap: each pixel is the mean of four.
-Bitmap halved(const Bitmap& bitmap) {
-    Bitmap half = Bitmap::blank(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
-    const std::size_t right = bitmap.width > 1 ? Bitmap::CHANNELS : 0;
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* upper = bitmap.at(0, 2 * y);
-        const std::uint8_t* lower = bitmap.at(0, std::min(2 * y + 1, bitmap.height - 1));
-        std::uint8_t* mean = half.at(0, y);
-        for (std::size_t i = 0, end = half.width * Bitmap::CHANNELS; i < end; ++i) {
-            const std::size_t left = 2 * i - i % Bitmap::CHANNELS;
-            mean[i] = static_cast<std::uint8_t>(
-                (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
-        }
-    }
-    return half;
-}
-
 /// Not left to the driver, since a software rasteriser would first compile shaders for it.
 void sendMipmaps(const Bitmap& larger, GLint level = 1) {
     if (larger.width == 1 && larger.height == 1) return;
-    const Bitmap half = halved(larger);
+    const Bitmap half{texture_file::sideAt(larger.width, 1), texture_file::sideAt(larger.height, 1),
+                      texture_file::halve(larger.width, larger.height, larger.pixels)};
     sendLevel(level, half);
     sendMipmaps(half, level + 1);
 }
@@ -236,9 +220,9 @@ void Renderer::drawBatch(const Painter::Batch& batch, PixelSize framebuffer) {
 bool Renderer::bind(TextureSource& source, Smoothing smoothing) {
     auto entry = mTextures.find(&source);
     if (entry == mTextures.end()) {
-        const auto pixels = source.takePixels();
-        if (!pixels) return false;
-        entry = mTextures.emplace(&source, upload(source, *pixels)).first;
+        const std::optional<GpuTexture> texture = upload(source);
+        if (!texture) return false;
+        entry = mTextures.emplace(&source, *texture).first;
     }
     const GpuTexture& texture = entry->second;
     glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -257,10 +241,14 @@ bool Renderer::bind(TextureSource& source, Smoothing smoothing) {
     return true;
 }
 
-Renderer::GpuTexture Renderer::upload(const TextureSource& source, const Bitmap& pixels) const {
+std::optional<Renderer::GpuTexture> Renderer::upload(TextureSource& source) const {
+    const texture_file::Layout& layout = source.layout();
+    const std::shared_ptr<const Bitmap> pixels = source.takePixels();
+    if (!pixels && (layout.bands.empty() || !source.ready())) return std::nullopt;
+
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
-    const bool canHaveMipmaps =
-        mMipmapsAnySize || (isPowerOfTwo(pixels.width) && isPowerOfTwo(pixels.height));
+    const PixelSize size = source.size();
+    const bool canHaveMipmaps = mMipmapsAnySize || (isPowerOfTwo(size.width) && isPowerOfTwo(size.height));
     GpuTexture texture{.source = source, .mipmaps = source.mipmaps() && canHaveMipmaps};
 
     glGenTextures(1, &texture.name);
@@ -270,9 +258,25 @@ Renderer::GpuTexture Renderer::upload(const TextureSource& source, const Bitmap&
     // The driver reads the filter to decide whether to make room for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    sendLevel(0, pixels);
-    if (texture.mipmaps) sendMipmaps(pixels);
+    if (pixels) {
+        sendLevel(0, *pixels);
+        if (texture.mipmaps) sendMipmaps(*pixels);
+    } else {
+        sendBands(source, texture.mipmaps ? layout.levels : 1);
+    }
     return texture;
+}
+
+void Renderer::sendBands(const TextureSource& source, int levels) {
+    const PixelSize size = source.size();
+    for (int level = 0; level < levels; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, texture_file::sideAt(size.width, level),
+                     texture_file::sideAt(size.height, level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    source.unpackBands(levels, [](const texture_file::Band& band, const std::uint8_t* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.width, band.rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
+    });
 }
 
 void Renderer::freeAbandonedTextures() {

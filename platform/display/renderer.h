@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -36,7 +37,10 @@ private:
     void drawBatch(const Painter::Batch& batch, PixelSize framebuffer);
     /// False when the source has no pixels yet.
     bool bind(TextureSource& source, Smoothing smoothing);
-    GpuTexture upload(const TextureSource& source, const Bitmap& pixels) const;
+    /// Nothing when the source has no pixels yet.
+    std::optional<GpuTexture> upload(TextureSource& source) const;
+    /// Makes room for every level first, and then fills it band by band as the bands are unpacked.
+    static void sendBands(const TextureSource& source, int levels);
     void freeAbandonedTextures();
 
     unsigned mProgram = 0;

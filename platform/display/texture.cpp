@@ -1,6 +1,8 @@
 #include "platform/display/texture.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/trace.h"
@@ -22,6 +24,12 @@ Decoding tryDecode(const Bytes& file) {
     }
 }
 
+/// A few, since each holds a band until it has gone to the GPU.
+std::size_t bandsInFlight() {
+    constexpr unsigned MOST = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 2U, MOST);
+}
+
 TexturePtr wholeOf(std::shared_ptr<TextureSource> source, double scale) {
     const Rect whole{0, 0, static_cast<double>(source->size().width),
                      static_cast<double>(source->size().height)};
@@ -34,17 +42,23 @@ TextureSource::TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps)
     : mSize{bitmap->width, bitmap->height}, mMipmaps(mipmaps), mBitmap(std::move(bitmap)) {}
 
 TextureSource::TextureSource(Bytes file, bool mipmaps)
-    : mSize(measureImage(file)), mMipmaps(mipmaps), mFile(std::make_shared<Bytes>(std::move(file))) {}
+    : mSize(measureImage(file)), mMipmaps(mipmaps), mFile(std::make_shared<Bytes>(std::move(file))) {
+    if (texture_file::isTextureFile(*mFile)) mLayout = texture_file::readLayout(*mFile);
+}
 
 void TextureSource::decode(std::function<void(bool)> done) {
     mState = State::Decoding;
+    const bool whole = mLayout.bands.empty();
     const auto result = std::make_shared<Decoding>();
     eventLoop().runInBackground(
-        *this, [file = mFile, result] { *result = tryDecode(*file); },
-        [this, result, done = std::move(done)] {
+        *this,
+        [file = mFile, result, whole] {
+            if (whole) *result = tryDecode(*file);
+        },
+        [this, result, whole, done = std::move(done)] {
             mBitmap = std::move(result->bitmap);
-            mState = mBitmap ? State::Ready : State::Damaged;
-            if (!mBitmap) trace(result->error);
+            mState = mBitmap || !whole ? State::Ready : State::Damaged;
+            if (mState == State::Damaged) trace(result->error);
             if (done) done(mState == State::Ready);
         });
 }
@@ -57,8 +71,47 @@ void TextureSource::invalidateRows(int top, int bottom) {
 std::shared_ptr<const Bitmap> TextureSource::takePixels() {
     mChangedTop = mChangedBottom = 0;
     if (!mFile) return mBitmap;
-    if (mState != State::Ready) return nullptr;
+    if (mState != State::Ready || !mLayout.bands.empty()) return nullptr;
     return mBitmap ? std::exchange(mBitmap, nullptr) : tryDecode(*mFile).bitmap;
+}
+
+void TextureSource::unpackBands(int levels, const BandSender& send) const {
+    struct Slot {
+        Bytes pixels;
+        std::future<void> unpacked;
+        bool damaged = false;
+
+        ~Slot() {
+            if (unpacked.valid()) unpacked.wait();
+        }
+    };
+    const auto& bands = mLayout.bands;
+    const auto count = static_cast<std::size_t>(std::ranges::count_if(
+        bands, [levels](const texture_file::Band& band) { return band.level < levels; }));
+    std::vector<Slot> slots(bandsInFlight());
+    const auto start = [&](std::size_t index) {
+        Slot& slot = slots[index % slots.size()];
+        slot.pixels.resize(bands[index].size());
+        slot.unpacked = eventLoop().workers().run([&band = bands[index], &slot] {
+            try {
+                texture_file::unpack(band, slot.pixels);
+            } catch (const DataError&) {
+                std::ranges::fill(slot.pixels, 0);
+                slot.damaged = true;
+            }
+        });
+    };
+
+    for (std::size_t index = 0; index < std::min(count, slots.size()); ++index) start(index);
+    bool damaged = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        Slot& slot = slots[index % slots.size()];
+        slot.unpacked.get();
+        damaged = damaged || slot.damaged;
+        send(bands[index], slot.pixels.data());
+        if (index + slots.size() < count) start(index + slots.size());
+    }
+    if (damaged) trace("A texture is damaged; what cannot be unpacked is left out");
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> source, Rect region, double scale)

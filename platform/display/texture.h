@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/data/texture_file.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/geometry.h"
 #include "platform/runtime/owner.h"
@@ -13,13 +14,15 @@ namespace platform {
 class TextureSource : public Owner {
 public:
     TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps);
-    /// A picture file, which is all that stays in memory once it is on the GPU. Throws a `DataError`.
+    /// A picture or texture file, which is all that stays in memory once it is on the GPU. Throws a
+    /// `DataError`.
     TextureSource(Bytes file, bool mipmaps);
 
     PixelSize size() const { return mSize; }
     bool mipmaps() const { return mMipmaps; }
 
-    /// Decodes the file in the background, and then tells whether it was sound.
+    /// Decodes a picture file in the background, and then tells whether it was sound. A texture file,
+    /// whose layout has been checked already, is unpacked only as it goes to the GPU.
     void decode(std::function<void(bool sound)> done);
 
     /// For a source whose bitmap is still being drawn into: the rows from `top` to `bottom` have changed.
@@ -28,8 +31,16 @@ public:
 private:
     friend class Renderer;
 
-    /// Null while the file is being decoded, and when it is damaged.
+    using BandSender = std::function<void(const texture_file::Band& band, const std::uint8_t* pixels)>;
+
+    bool ready() const { return mState == State::Ready; }
+    /// Null while the file is being decoded, when it is damaged, and for a texture file.
     std::shared_ptr<const Bitmap> takePixels();
+    /// Of a texture file; none for the others.
+    const texture_file::Layout& layout() const { return mLayout; }
+    /// Unpacks the bands of a texture file's first `levels` side by side, and gives each to `send` in
+    /// order, on this thread. A damaged band goes as transparent.
+    void unpackBands(int levels, const BandSender& send) const;
 
     enum class State { Ready, Decoding, Damaged };
 
@@ -37,6 +48,8 @@ private:
     bool mMipmaps;
     State mState = State::Ready;
     std::shared_ptr<const Bytes> mFile;
+    /// Points into `mFile`.
+    texture_file::Layout mLayout;
     std::shared_ptr<const Bitmap> mBitmap;
     int mChangedTop = 0;
     int mChangedBottom = 0;

@@ -37,6 +37,8 @@ public:
     /// Runs `work` on another thread and then `done` on this one. `work` must touch nothing but what it
     /// has captured by value, and must not throw.
     void runInBackground(const Owner& owner, Callback work, Callback done);
+    /// The threads that background work runs on, for work that its caller waits for itself.
+    Workers& workers() { return mWorkers; }
 
     /// Polls `source` for as long as it lives.
     void addSource(EventSource& source);

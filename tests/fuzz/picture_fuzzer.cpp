@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "platform/data/texture_file.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/surface.h"
 #include "platform/runtime/files.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int SEED_SIDE = 3;
 constexpr int JPEG_QUALITY = 50;
+/// Enough rows for a texture file to have more than one band in its first level.
+constexpr int TALL_SEED = 40;
 /// Larger pictures take the same ways, only for longer.
 constexpr int MOST_PIXELS = 256 * 256;
 
@@ -36,6 +39,8 @@ Target makeTarget() {
         require(IMG_SaveJPG(surface.get(), path.c_str(), JPEG_QUALITY) == 0, "A JPEG seed is made");
         seeds.push_back(readFile(path));
     }
+    seeds.push_back(
+        texture_file::pack(SEED_SIDE, TALL_SEED, Bytes(SEED_SIDE * TALL_SEED * Bitmap::CHANNELS, 0x80), 1));
     return {.seeds = seeds, .run = run};
 }
 

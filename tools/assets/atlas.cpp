@@ -1,5 +1,9 @@
 #include "tools/assets/atlas.h"
 
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/data/texture_file.h"
 #include "tools/assets/packing.h"
 #include "tools/assets/xml.h"
 
@@ -8,6 +12,16 @@ namespace {
 
 constexpr Size LARGEST_TEXTURE{2048, 2048};
 constexpr int BLEED = 4;
+/// Enough to come near the smallest file without slowing every build.
+constexpr int PACKING_EFFORT = 12;
+
+void saveTexture(const Canvas& texture, const std::string& path) {
+    const std::vector<std::uint8_t> file = platform::texture_file::pack(
+        texture.size().width, texture.size().height, texture.rgba(), PACKING_EFFORT);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    if (!out.flush()) throw std::runtime_error("Cannot write " + path);
+}
 
 }  // namespace
 
@@ -38,7 +52,7 @@ void Atlas::save(const std::string& folder, const std::string& name) const {
             if (entry.density != mDensity) region.append_attribute("density") = entry.density;
         }
     }
-    texture.savePng(folder + "/" + imageName);
+    saveTexture(texture, folder + "/" + imageName);
     saveXml(description, folder + "/" + name + ".xml");
 }
 

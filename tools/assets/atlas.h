@@ -16,7 +16,7 @@ public:
     /// All of `names` share the one picture.
     void add(std::vector<std::string> names, Canvas picture, int density);
 
-    /// Writes `name`.atf, a PNG, and `name`.xml.
+    /// Writes `name`.atf, a texture file with its mipmaps, and `name`.xml.
     void save(const std::string& folder, const std::string& name) const;
 
 private:

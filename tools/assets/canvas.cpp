@@ -1,5 +1,6 @@
 #include "tools/assets/canvas.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace assets {
@@ -24,6 +25,24 @@ void Canvas::savePng(const std::string& path) const {
     const cairo_status_t status = cairo_surface_write_to_png(mSurface.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(path + ": " + cairo_status_to_string(status));
+}
+
+std::vector<std::uint8_t> Canvas::rgba() const {
+    cairo_surface_flush(mSurface.get());
+    const unsigned char* rows = cairo_image_surface_get_data(mSurface.get());
+    const int stride = cairo_image_surface_get_stride(mSurface.get());
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(mSize.width) * mSize.height * 4);
+    for (int y = 0; y < mSize.height; ++y) {
+        for (int x = 0; x < mSize.width; ++x) {
+            // Cairo keeps each pixel as one number, alpha in the highest byte.
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, rows + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, sizeof pixel);
+            for (const int shift : {16, 8, 0, 24})
+                pixels.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        }
+    }
+    return pixels;
 }
 
 }  // namespace assets

@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace assets {
 
@@ -43,6 +45,8 @@ public:
     void paste(const Canvas& source, Position at, int bleed = 0);
 
     void savePng(const std::string& path) const;
+    /// Rows of RGBA with premultiplied alpha, from the top down.
+    std::vector<std::uint8_t> rgba() const;
 
 private:
     Size mSize;

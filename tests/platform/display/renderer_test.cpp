@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/texture_file.h"
 #include "platform/display/texture_atlas.h"
 #include "platform/runtime/files.h"
 #include "tests/support/stage/test_stage.h"
@@ -14,28 +15,39 @@ Color colorAt(const Bitmap& bitmap, int x, int y) {
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
 }
 
-/// A picture file of 8 x 4 pixels: the left half is white and the right half blue.
-Bytes twoColorFile() {
+enum class FileKind { Picture, Texture };
+
+/// A file of 8 x 4 pixels: the left half is white and the right half blue.
+Bytes twoColorFile(FileKind kind = FileKind::Picture) {
     Bitmap bitmap{8, 4, Bytes(8 * 4 * Bitmap::CHANNELS, 0xFF)};
     for (int y = 0; y < 4; ++y) {
         for (int x = 4; x < 8; ++x) bitmap.at(x, y)[0] = bitmap.at(x, y)[1] = 0;
     }
+    if (kind == FileKind::Texture) return texture_file::pack(bitmap.width, bitmap.height, bitmap.pixels, 1);
     const TempFolder folder;
     savePng(bitmap, folder / "picture.png");
     return readFile(folder / "picture.png");
 }
 
-TextureAtlas atlasOf(const std::string& pictures) {
-    return {Texture::fromFile(twoColorFile(), 1, true, {}),
+TextureAtlas atlasOf(const std::string& pictures, FileKind kind = FileKind::Picture) {
+    return {Texture::fromFile(twoColorFile(kind), 1, true, {}),
             parseXml("<TextureAtlas density='2'>" + pictures + "</TextureAtlas>"), 10};
 }
 
-TEST(Renderer, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
+class RendererTest : public testing::TestWithParam<FileKind> {};
+
+INSTANTIATE_TEST_SUITE_P(FromEitherFile, RendererTest, testing::Values(FileKind::Picture, FileKind::Texture),
+                         [](const auto& info) {
+                             return info.param == FileKind::Picture ? "Picture" : "Texture";
+                         });
+
+TEST_P(RendererTest, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
     TestStage device;
     Sprite& root = device.startEngine(WIDTH);
     const TextureAtlas atlas = atlasOf(
         "<SubTexture name='white' width='4' height='4'/><SubTexture name='blue' x='4' width='4' "
-        "height='4'/>");
+        "height='4'/>",
+        GetParam());
     root.add<Quad>(WIDTH, 100, 0x004000);
     root.add<Image>(atlas.getTexture("white"))->color = 0xFF8000;
     root.add<Image>(atlas.getTexture("blue"))->x = 20;
@@ -60,14 +72,16 @@ TEST(Renderer, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
     EXPECT_TRUE(device.render().pixels == frame.pixels);
 }
 
-TEST(Renderer, AShrunkenPictureShowsTheMeanOfItsPixels) {
+TEST_P(RendererTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
     TestStage device;
-    device.startEngine(WIDTH).add<Image>(Texture::fromFile(twoColorFile(), 8, true, {}))->setSize(1, 1);
+    device.startEngine(WIDTH)
+        .add<Image>(Texture::fromFile(twoColorFile(GetParam()), 8, true, {}))
+        ->setSize(1, 1);
     device.settle();
     EXPECT_EQ(colorAt(device.render(WIDTH), 0, 0), 0x8080FFu);
 }
 
-TEST(Renderer, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
+TEST(Drawing, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
     TestStage device;
     const auto backdrop = device.startEngine(WIDTH).add<Quad>(WIDTH, 2 * WIDTH, 0x102030);
     backdrop->blendMode = BlendMode::None;
@@ -78,7 +92,7 @@ TEST(Renderer, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
     EXPECT_NE(colorAt(frame, WIDTH - 1, 0), 0x102030u);
 }
 
-TEST(Renderer, DrawsTextOfEveryScriptInsideItsBox) {
+TEST(Drawing, DrawsTextOfEveryScriptInsideItsBox) {
     TestStage device;
     Sprite& root = device.startEngine(WIDTH);
     root.add<Quad>(WIDTH, 200, WHITE);
@@ -117,6 +131,23 @@ TEST(Pictures, DamagedOnesGiveAnError) {
     device.settle();
     EXPECT_EQ(verdict, false);
     EXPECT_THROW(atlasOf("<SubTexture name='outside' x='6' width='4' height='4'/>"), DataError);
+}
+
+TEST(Pictures, ADamagedBandOfATextureFileIsLeftOutAndTheRestDrawn) {
+    Bytes file = twoColorFile(FileKind::Texture);
+    const texture_file::Layout layout = texture_file::readLayout(file);
+    // The first band is all of the full size; its last byte belongs to its checksum.
+    file[layout.bands[0].packed.data() + layout.bands[0].packed.size() - 1 - file.data()] ^= 0x5A;
+
+    TestStage device;
+    Sprite& root = device.startEngine(WIDTH);
+    root.add<Quad>(WIDTH, 100, 0x004000);
+    std::optional<bool> verdict;
+    root.add<Image>(Texture::fromFile(file, 1, false, [&](bool isSound) { verdict = isSound; }));
+    device.settle();
+    EXPECT_EQ(verdict, true);
+    const Bitmap frame = device.render(WIDTH);
+    EXPECT_EQ(colorAt(frame, 2, 2), 0x004000u);
 }
 
 }  // namespace

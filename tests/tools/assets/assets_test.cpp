@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -10,6 +9,8 @@
 #include <set>
 
 #include "game/config/language.h"
+#include "platform/display/bitmap.h"
+#include "platform/runtime/files.h"
 #include "tests/support/runtime/project_folders.h"
 
 namespace {
@@ -43,8 +44,7 @@ struct Region {
 class BuiltAtlas {
 public:
     explicit BuiltAtlas(const std::string& name)
-        : mImage(cairo_image_surface_create_from_png(assetPath(name + ".atf").c_str()),
-                 cairo_surface_destroy) {
+        : mImage(platform::decodeImage(platform::readFile(assetPath(name + ".atf")))) {
         pugi::xml_document description;
         EXPECT_TRUE(description.load_file(assetPath(name + ".xml").c_str())) << name;
         const pugi::xml_node root = description.child("TextureAtlas");
@@ -55,8 +55,8 @@ public:
         }
     }
 
-    int width() const { return cairo_image_surface_get_width(mImage.get()); }
-    int height() const { return cairo_image_surface_get_height(mImage.get()); }
+    int width() const { return mImage.width; }
+    int height() const { return mImage.height; }
 
     std::pair<int, int> points(const std::string& name) const {
         return {regions.at(name).width / densities.at(name), regions.at(name).height / densities.at(name)};
@@ -91,13 +91,9 @@ public:
     std::map<std::string, int> densities;
 
 private:
-    unsigned alpha(int x, int y) const {
-        const auto* pixels =
-            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mImage.get()));
-        return pixels[y * width() + x] >> 24;
-    }
+    unsigned alpha(int x, int y) const { return mImage.at(x, y)[3]; }
 
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> mImage;
+    platform::Bitmap mImage;
 };
 
 class Resolution : public testing::TestWithParam<std::string> {

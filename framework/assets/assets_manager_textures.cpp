@@ -25,7 +25,7 @@ TexturePtr holdBitmapTexture(const std::string& name, const std::shared_ptr<cons
     return registry.textures[name] = Texture::fromBitmap(bitmap, AssetsManager::scaleFactor, mipmaps);
 }
 
-TexturePtr holdCompressedTexture(const std::string& name, const Bytes& file, bool mipmaps,
+TexturePtr holdCompressedTexture(const std::string& name, std::shared_ptr<const Bytes> file, bool mipmaps,
                                  const AssetsManager::TextureCallback& callback) {
     const auto decoded = [name, callback](bool sound) {
         if (!sound) {
@@ -36,7 +36,8 @@ TexturePtr holdCompressedTexture(const std::string& name, const Bytes& file, boo
         if (callback) callback(heldTexture(name));
     };
     try {
-        const TexturePtr texture = Texture::fromFile(file, AssetsManager::scaleFactor, mipmaps, decoded);
+        const TexturePtr texture =
+            Texture::fromFile(std::move(file), AssetsManager::scaleFactor, mipmaps, decoded);
         return AssetRegistry::current().textures[name] = texture;
     } catch (const DataError& error) {
         noteDamage(name, error.what());
@@ -51,7 +52,7 @@ TexturePtr makeTexture(const std::string& name, bool mipmaps,
     if (!bitmap && !file) return nullptr;
     AssetRegistry::current().assets.erase(name);
     return bitmap ? holdBitmapTexture(name, bitmap, mipmaps)
-                  : holdCompressedTexture(name, *file, mipmaps, callback);
+                  : holdCompressedTexture(name, file, mipmaps, callback);
 }
 
 TexturePtr cacheSubTexture(const std::string& key, std::string_view name, std::string_view atlas,

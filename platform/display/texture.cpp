@@ -41,8 +41,8 @@ TexturePtr wholeOf(std::shared_ptr<TextureSource> source, double scale) {
 TextureSource::TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps)
     : mSize{bitmap->width, bitmap->height}, mMipmaps(mipmaps), mBitmap(std::move(bitmap)) {}
 
-TextureSource::TextureSource(Bytes file, bool mipmaps)
-    : mSize(measureImage(file)), mMipmaps(mipmaps), mFile(std::make_shared<Bytes>(std::move(file))) {
+TextureSource::TextureSource(std::shared_ptr<const Bytes> file, bool mipmaps)
+    : mSize(measureImage(*file)), mMipmaps(mipmaps), mFile(std::move(file)) {
     if (texture_file::isTextureFile(*mFile)) mLayout = texture_file::readLayout(*mFile);
 }
 
@@ -125,7 +125,8 @@ TexturePtr Texture::fromBitmap(Bitmap bitmap, double scale, bool mipmaps) {
     return fromBitmap(std::make_shared<const Bitmap>(std::move(bitmap)), scale, mipmaps);
 }
 
-TexturePtr Texture::fromFile(Bytes file, double scale, bool mipmaps, std::function<void(bool)> ready) {
+TexturePtr Texture::fromFile(std::shared_ptr<const Bytes> file, double scale, bool mipmaps,
+                             std::function<void(bool)> ready) {
     auto source = std::make_shared<TextureSource>(std::move(file), mipmaps);
     source->decode(std::move(ready));
     return wholeOf(std::move(source), scale);

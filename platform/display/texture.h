@@ -14,9 +14,9 @@ namespace platform {
 class TextureSource : public Owner {
 public:
     TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps);
-    /// A picture or texture file, which is all that stays in memory once it is on the GPU. Throws a
-    /// `DataError`.
-    TextureSource(Bytes file, bool mipmaps);
+    /// A picture or texture file, which is all that stays in memory once it is on the GPU, and is shared
+    /// with whoever loaded it. Throws a `DataError`.
+    TextureSource(std::shared_ptr<const Bytes> file, bool mipmaps);
 
     PixelSize size() const { return mSize; }
     bool mipmaps() const { return mMipmaps; }
@@ -70,7 +70,8 @@ public:
 
     /// A texture from a picture file. It is usable at once and draws nothing until `ready` has been told,
     /// in a later turn, whether the file was sound. Throws a `DataError` when it is no picture at all.
-    static TexturePtr fromFile(Bytes file, double scale, bool mipmaps, std::function<void(bool sound)> ready);
+    static TexturePtr fromFile(std::shared_ptr<const Bytes> file, double scale, bool mipmaps,
+                               std::function<void(bool sound)> ready);
 
     /// A part of this texture, given in its own pixels.
     TexturePtr subTexture(const Rect& region, double scale) const;

@@ -17,6 +17,10 @@ Color colorAt(const Bitmap& bitmap, int x, int y) {
 
 enum class FileKind { Picture, Texture };
 
+std::shared_ptr<const Bytes> shared(Bytes file) {
+    return std::make_shared<const Bytes>(std::move(file));
+}
+
 /// A file of 8 x 4 pixels: the left half is white and the right half blue.
 Bytes twoColorFile(FileKind kind = FileKind::Picture) {
     Bitmap bitmap{8, 4, Bytes(8 * 4 * Bitmap::CHANNELS, 0xFF)};
@@ -30,7 +34,7 @@ Bytes twoColorFile(FileKind kind = FileKind::Picture) {
 }
 
 TextureAtlas atlasOf(const std::string& pictures, FileKind kind = FileKind::Picture) {
-    return {Texture::fromFile(twoColorFile(kind), 1, true, {}),
+    return {Texture::fromFile(shared(twoColorFile(kind)), 1, true, {}),
             parseXml("<TextureAtlas density='2'>" + pictures + "</TextureAtlas>"), 10};
 }
 
@@ -75,7 +79,7 @@ TEST_P(RendererTest, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
 TEST_P(RendererTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
     TestStage device;
     device.startEngine(WIDTH)
-        .add<Image>(Texture::fromFile(twoColorFile(GetParam()), 8, true, {}))
+        .add<Image>(Texture::fromFile(shared(twoColorFile(GetParam())), 8, true, {}))
         ->setSize(1, 1);
     device.settle();
     EXPECT_EQ(colorAt(device.render(WIDTH), 0, 0), 0x8080FFu);
@@ -127,7 +131,7 @@ TEST(Pictures, DamagedOnesGiveAnError) {
     TestStage device;
     std::optional<bool> verdict;
     const TexturePtr texture =
-        Texture::fromFile(cutShort, 1, false, [&](bool isSound) { verdict = isSound; });
+        Texture::fromFile(shared(cutShort), 1, false, [&](bool isSound) { verdict = isSound; });
     device.settle();
     EXPECT_EQ(verdict, false);
     EXPECT_THROW(atlasOf("<SubTexture name='outside' x='6' width='4' height='4'/>"), DataError);
@@ -143,7 +147,7 @@ TEST(Pictures, ADamagedBandOfATextureFileIsLeftOutAndTheRestDrawn) {
     Sprite& root = device.startEngine(WIDTH);
     root.add<Quad>(WIDTH, 100, 0x004000);
     std::optional<bool> verdict;
-    root.add<Image>(Texture::fromFile(file, 1, false, [&](bool isSound) { verdict = isSound; }));
+    root.add<Image>(Texture::fromFile(shared(file), 1, false, [&](bool isSound) { verdict = isSound; }));
     device.settle();
     EXPECT_EQ(verdict, true);
     const Bitmap frame = device.render(WIDTH);

@@ -49,12 +49,23 @@ void Painter::fill(const Rect& area, Color color) {
 
 void Painter::draw(const Texture& texture, const Rect& area, Color tint, const Rect& part,
                    Smoothing smoothing) {
+    // The part of the whole picture that is asked for, and what of it the source holds, in pixels from the
+    // top left of what it holds.
+    const Rect& frame = texture.frame();
     const Rect& region = texture.region();
+    const Rect asked{frame.x + part.x * frame.width, frame.y + part.y * frame.height,
+                     part.width * frame.width, part.height * frame.height};
+    const Rect shown = asked.intersected({0, 0, region.width, region.height});
+    if (shown.empty()) return;
+
+    const double across = area.width / asked.width;
+    const double down = area.height / asked.height;
+    const Rect placed{area.x + (shown.x - asked.x) * across, area.y + (shown.y - asked.y) * down,
+                      shown.width * across, shown.height * down};
     const PixelSize size = texture.source()->size();
-    const Rect coordinates{(region.x + part.x * region.width) / size.width,
-                           (region.y + part.y * region.height) / size.height,
-                           part.width * region.width / size.width, part.height * region.height / size.height};
-    addQuad(texture.source(), smoothing, area, coordinates, tint);
+    const Rect coordinates{(region.x + shown.x) / size.width, (region.y + shown.y) / size.height,
+                           shown.width / size.width, shown.height / size.height};
+    addQuad(texture.source(), smoothing, placed, coordinates, tint);
 }
 
 void Painter::addQuad(const std::shared_ptr<TextureSource>& source, Smoothing smoothing, const Rect& area,

@@ -114,8 +114,11 @@ void TextureSource::unpackBands(int levels, const BandSender& send) const {
     if (damaged) trace("A texture is damaged; what cannot be unpacked is left out");
 }
 
-Texture::Texture(std::shared_ptr<TextureSource> source, Rect region, double scale)
-    : mSource(std::move(source)), mRegion(region), mScale(scale) {}
+Texture::Texture(std::shared_ptr<TextureSource> source, Rect region, double scale, std::optional<Rect> frame)
+    : mSource(std::move(source)),
+      mRegion(region),
+      mScale(scale),
+      mFrame(frame.value_or(Rect{0, 0, region.width, region.height})) {}
 
 TexturePtr Texture::fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale, bool mipmaps) {
     return wholeOf(std::make_shared<TextureSource>(std::move(bitmap), mipmaps), scale);
@@ -132,9 +135,15 @@ TexturePtr Texture::fromFile(std::shared_ptr<const Bytes> file, double scale, bo
     return wholeOf(std::move(source), scale);
 }
 
-TexturePtr Texture::subTexture(const Rect& region, double scale) const {
-    const Rect placed{mRegion.x + region.x, mRegion.y + region.y, region.width, region.height};
-    return std::make_shared<Texture>(mSource, placed, scale);
+TexturePtr Texture::subTexture(const Rect& part, double scale, std::optional<Rect> partFrame) const {
+    // What the source holds of the whole picture, and of the part.
+    const Rect held{-mFrame.x, -mFrame.y, mRegion.width, mRegion.height};
+    const Rect shown = part.intersected(held);
+    const Rect region{mRegion.x + shown.x - held.x, mRegion.y + shown.y - held.y, shown.width, shown.height};
+    Rect frame{part.x - shown.x, part.y - shown.y, part.width, part.height};
+    if (partFrame)
+        frame = {frame.x + partFrame->x, frame.y + partFrame->y, partFrame->width, partFrame->height};
+    return std::make_shared<Texture>(mSource, region, scale, frame);
 }
 
 }  // namespace platform

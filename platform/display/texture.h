@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/data/texture_file.h"
 #include "platform/display/bitmap.h"
@@ -59,10 +60,14 @@ class Texture;
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// A rectangle of a source's pixels, with a natural size on the stage.
+///
+/// A picture from an atlas may have been trimmed of its transparent edges: then its frame is the whole
+/// picture, given in pixels from the top left of the part that the source holds, and draws as if the
+/// edges were still there.
 class Texture {
 public:
-    /// `scale` is the number of pixels in one stage unit.
-    Texture(std::shared_ptr<TextureSource> source, Rect region, double scale);
+    /// `scale` is the number of pixels in one stage unit. The frame is the region itself unless given.
+    Texture(std::shared_ptr<TextureSource> source, Rect region, double scale, std::optional<Rect> frame = {});
 
     static TexturePtr fromBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1,
                                  bool mipmaps = false);
@@ -73,19 +78,23 @@ public:
     static TexturePtr fromFile(std::shared_ptr<const Bytes> file, double scale, bool mipmaps,
                                std::function<void(bool sound)> ready);
 
-    /// A part of this texture, given in its own pixels.
-    TexturePtr subTexture(const Rect& region, double scale) const;
+    /// A part of this texture's whole picture, given in its pixels, with the frame of that part when the
+    /// part is itself trimmed.
+    TexturePtr subTexture(const Rect& part, double scale, std::optional<Rect> partFrame = {}) const;
 
-    double width() const { return mRegion.width / mScale; }
-    double height() const { return mRegion.height / mScale; }
+    double width() const { return mFrame.width / mScale; }
+    double height() const { return mFrame.height / mScale; }
     double scale() const { return mScale; }
+    /// Where the pixels lie in the source.
     const Rect& region() const { return mRegion; }
+    const Rect& frame() const { return mFrame; }
     const std::shared_ptr<TextureSource>& source() const { return mSource; }
 
 private:
     std::shared_ptr<TextureSource> mSource;
     Rect mRegion;
     double mScale;
+    Rect mFrame;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/display/texture_atlas.h"
 
+#include <optional>
+
 namespace platform {
 
 TextureAtlas::TextureAtlas(TexturePtr texture, const XmlElement& description, double unitsPerPoint)
@@ -13,7 +15,16 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const XmlElement& description, do
         if (region.empty() || region.intersected(whole) != region || density <= 0) {
             throw DataError("The picture \"" + name + "\" does not lie in its atlas");
         }
-        mPictures[name] = mTexture->subTexture(region, density / unitsPerPoint);
+        std::optional<Rect> frame;
+        if (!picture.attribute("frameWidth").empty()) {
+            frame = Rect{picture.number("frameX"), picture.number("frameY"), picture.number("frameWidth"),
+                         picture.number("frameHeight")};
+            const Rect held{-frame->x, -frame->y, region.width, region.height};
+            if (held.intersected({0, 0, frame->width, frame->height}) != held) {
+                throw DataError("The picture \"" + name + "\" does not lie in its frame");
+            }
+        }
+        mPictures[name] = mTexture->subTexture(region, density / unitsPerPoint, frame);
     }
 }
 

@@ -25,8 +25,15 @@ void saveTexture(const Canvas& texture, const std::string& path) {
 
 }  // namespace
 
-void Atlas::add(std::vector<std::string> names, Canvas picture, int density) {
-    mEntries.push_back({std::move(names), std::move(picture), density});
+void Atlas::add(std::vector<std::string> names, Canvas picture, int density, bool isSheet) {
+    const Size whole = picture.size();
+    // A margin as wide as the bleed keeps what filtering and mipmaps meet at the edges transparent.
+    const Area opaque = picture.opaqueArea(BLEED);
+    if (isSheet || (opaque.size.width == whole.width && opaque.size.height == whole.height)) {
+        mEntries.push_back({std::move(names), std::move(picture), density, std::nullopt, whole});
+    } else {
+        mEntries.push_back({std::move(names), picture.cropped(opaque), density, opaque, whole});
+    }
 }
 
 void Atlas::save(const std::string& folder, const std::string& name) const {
@@ -49,6 +56,12 @@ void Atlas::save(const std::string& folder, const std::string& name) const {
             pugi::xml_node region = root.append_child("SubTexture");
             region.append_attribute("name") = pictureName.c_str();
             appendRegion(region, packing.positions[i], sizes[i]);
+            if (entry.trimmed) {
+                region.append_attribute("frameX") = -entry.trimmed->at.x;
+                region.append_attribute("frameY") = -entry.trimmed->at.y;
+                region.append_attribute("frameWidth") = entry.whole.width;
+                region.append_attribute("frameHeight") = entry.whole.height;
+            }
             if (entry.density != mDensity) region.append_attribute("density") = entry.density;
         }
     }

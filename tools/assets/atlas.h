@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ public:
     /// A density is a number of pixels per point.
     explicit Atlas(int density) : mDensity(density) {}
 
-    /// All of `names` share the one picture.
-    void add(std::vector<std::string> names, Canvas picture, int density);
+    /// All of `names` share the one picture. Unless it is a sheet that others cut up, its transparent edges
+    /// are left out and its frame says where they were.
+    void add(std::vector<std::string> names, Canvas picture, int density, bool isSheet = false);
 
     /// Writes `name`.atf, a texture file with its mipmaps, and `name`.xml.
     void save(const std::string& folder, const std::string& name) const;
@@ -24,6 +26,9 @@ private:
         std::vector<std::string> names;
         Canvas picture;
         int density;
+        /// Where the picture lies in the whole, when its edges have been left out.
+        std::optional<Area> trimmed;
+        Size whole;
     };
 
     int mDensity;

@@ -1,5 +1,6 @@
 #include "tools/assets/canvas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -43,6 +44,42 @@ std::vector<std::uint8_t> Canvas::rgba() const {
         }
     }
     return pixels;
+}
+
+Area Canvas::opaqueArea(int margin) const {
+    cairo_surface_flush(mSurface.get());
+    const unsigned char* rows = cairo_image_surface_get_data(mSurface.get());
+    const int stride = cairo_image_surface_get_stride(mSurface.get());
+    int left = mSize.width;
+    int top = mSize.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < mSize.height; ++y) {
+        for (int x = 0; x < mSize.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, rows + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, sizeof pixel);
+            if (pixel >> 24 == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {{0, 0}, {1, 1}};
+    left = std::max(left - margin, 0);
+    top = std::max(top - margin, 0);
+    right = std::min(right + margin, mSize.width - 1);
+    bottom = std::min(bottom + margin, mSize.height - 1);
+    return {{left, top}, {right - left + 1, bottom - top + 1}};
+}
+
+Canvas Canvas::cropped(const Area& area) const {
+    Canvas part(area.size);
+    const Pen context = part.pen();
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context.get(), mSurface.get(), -area.at.x, -area.at.y);
+    cairo_paint(context.get());
+    return part;
 }
 
 }  // namespace assets

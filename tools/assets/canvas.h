@@ -30,6 +30,11 @@ struct Position {
     int y = 0;
 };
 
+struct Area {
+    Position at;
+    Size size;
+};
+
 /// Pixels with alpha, transparent at first.
 class Canvas {
 public:
@@ -47,6 +52,12 @@ public:
     void savePng(const std::string& path) const;
     /// Rows of RGBA with premultiplied alpha, from the top down.
     std::vector<std::uint8_t> rgba() const;
+
+    /// The smallest area that holds every pixel that is not transparent, widened by `margin` as far as the
+    /// canvas goes; a corner pixel when all are transparent.
+    Area opaqueArea(int margin) const;
+    /// A copy of `area`.
+    Canvas cropped(const Area& area) const;
 
 private:
     Size mSize;

@@ -71,7 +71,7 @@ void writeResolution(const std::string& artFolder, const std::string& folder, co
         if (!atlas) continue;
         // The game asks for a glyph sheet by this name in either resolution.
         atlasNamed(atlases, atlas.value(), resolution)
-            .add({style.name + "-hd"}, std::move(font.glyphs), resolution.density);
+            .add({style.name + "-hd"}, std::move(font.glyphs), resolution.density, true);
     }
 
     for (const auto& [name, atlas] : atlases) atlas.save(folder, name + "-" + resolution.word);

@@ -85,6 +85,33 @@ TEST_P(RendererTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
     EXPECT_EQ(colorAt(device.render(WIDTH), 0, 0), 0x8080FFu);
 }
 
+TEST_P(RendererTest, ATrimmedPictureKeepsItsPlaceAndSizeAndItsParts) {
+    TestStage device;
+    Sprite& root = device.startEngine(WIDTH);
+    // The blue half of the file, with a transparent edge around it that the atlas left out.
+    const TextureAtlas atlas = atlasOf(
+        "<SubTexture name='blue' x='4' width='4' height='4' frameX='-4' frameY='-2' frameWidth='12' "
+        "frameHeight='8'/>",
+        GetParam());
+    root.add<Quad>(WIDTH, 200, 0x004000);
+    const auto whole = root.add<Image>(atlas.getTexture("blue"));
+    EXPECT_EQ(whole->width(), 60);
+    EXPECT_EQ(whole->height(), 40);
+    const auto half = root.add<Image>(atlas.getTexture("blue"));
+    half->y = 50;
+    half->texturePart = {0, 0, 0.5, 1};
+
+    const Bitmap frame = device.render(WIDTH);
+    const struct {
+        int x, y;
+        Color color;
+    } expected[] = {
+        {10, 20, 0x004000}, {30, 5, 0x004000},  {30, 20, 0x0000FF}, {50, 20, 0x004000},
+        {30, 70, 0x004000}, {50, 70, 0x0000FF}, {50, 85, 0x004000},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_EQ(colorAt(frame, x, y), color) << x << ", " << y;
+}
+
 TEST(Drawing, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
     TestStage device;
     const auto backdrop = device.startEngine(WIDTH).add<Quad>(WIDTH, 2 * WIDTH, 0x102030);
@@ -135,6 +162,9 @@ TEST(Pictures, DamagedOnesGiveAnError) {
     device.settle();
     EXPECT_EQ(verdict, false);
     EXPECT_THROW(atlasOf("<SubTexture name='outside' x='6' width='4' height='4'/>"), DataError);
+    EXPECT_THROW(atlasOf("<SubTexture name='loose' width='4' height='4' frameX='-1' frameWidth='4' "
+                         "frameHeight='4'/>"),
+                 DataError);
 }
 
 TEST(Pictures, ADamagedBandOfATextureFileIsLeftOutAndTheRestDrawn) {

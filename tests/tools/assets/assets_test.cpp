@@ -21,12 +21,18 @@ std::string assetPath(const std::string& name) {
     return test::buildPath("assets/" + name);
 }
 
+/// Where a picture's pixels lie in the atlas and, when its transparent edges were left out, in the whole
+/// picture.
 struct Region {
     explicit Region(pugi::xml_node node)
         : x(node.attribute("x").as_int()),
           y(node.attribute("y").as_int()),
           width(node.attribute("width").as_int()),
-          height(node.attribute("height").as_int()) {}
+          height(node.attribute("height").as_int()),
+          left(-node.attribute("frameX").as_int()),
+          top(-node.attribute("frameY").as_int()),
+          wholeWidth(node.attribute("frameWidth").as_int(width)),
+          wholeHeight(node.attribute("frameHeight").as_int(height)) {}
 
     bool operator==(const Region&) const = default;
     bool fitsIn(int outerWidth, int outerHeight) const {
@@ -38,6 +44,7 @@ struct Region {
     }
 
     int x, y, width, height;
+    int left, top, wholeWidth, wholeHeight;
 };
 
 /// An atlas as the build left it.
@@ -59,7 +66,8 @@ public:
     int height() const { return mImage.height; }
 
     std::pair<int, int> points(const std::string& name) const {
-        return {regions.at(name).width / densities.at(name), regions.at(name).height / densities.at(name)};
+        const Region& region = regions.at(name);
+        return {region.wholeWidth / densities.at(name), region.wholeHeight / densities.at(name)};
     }
 
     std::vector<std::string> sequence(const std::string& prefix) const {
@@ -74,8 +82,10 @@ public:
     bool isSolid(const std::string& name, double distance, int degrees) const {
         const Region& region = regions.at(name);
         const double angle = degrees * std::numbers::pi / 180;
-        return alpha(region.x + static_cast<int>(region.width * (0.5 + distance * std::cos(angle))),
-                     region.y + static_cast<int>(region.height * (0.5 + distance * std::sin(angle)))) == 0xFF;
+        const int x = static_cast<int>(region.wholeWidth * (0.5 + distance * std::cos(angle))) - region.left;
+        const int y = static_cast<int>(region.wholeHeight * (0.5 + distance * std::sin(angle))) - region.top;
+        const bool held = x >= 0 && y >= 0 && x < region.width && y < region.height;
+        return held && alpha(region.x + x, region.y + y) == 0xFF;
     }
 
     bool isBlank(const Region& region) const {

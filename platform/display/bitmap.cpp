@@ -1,14 +1,20 @@
 #include "platform/display/bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 #include <png.h>
 #include <sys/mman.h>
 
-#include <mutex>
+#include <array>
+#include <csetjmp>
+#include <memory>
+
+// The JPEG decoder's header counts on the one before it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 #include "platform/data/texture_file.h"
-#include "platform/display/surface.h"
 #include "platform/runtime/files.h"
 
 namespace platform {
@@ -92,24 +98,45 @@ Bitmap decodeTexture(ByteView file) {
     return bitmap;
 }
 
+/// Where the decoder goes back to when it finds the file damaged, since it cannot return an error.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf damaged;
+    std::array<char, JMSG_LENGTH_MAX> message;
+};
+
 Bitmap decodeJpeg(ByteView file, PixelSize size) {
-    // The decoder sets itself up on first use, which is not safe on two threads at once.
-    static std::once_flag sInitialised;
-    std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_JPG); });
-
-    // SDL frees its error text only for threads that it has started itself.
-    static thread_local const struct ThreadEnd {
-        ~ThreadEnd() { SDL_TLSCleanup(); }
-    } sThreadEnd;
-
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw DataError(fmt::format("The picture is damaged: {}", SDL_GetError()));
-    requireSize({surface->w, surface->h}, size);
-
-    // Rows of four-byte pixels are never padded.
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    return {size.width, size.height, Bytes(first, first + std::ptrdiff_t{surface->pitch} * size.height)};
+    Bitmap bitmap = Bitmap::blank(size.width, size.height);
+    JpegErrors errors{};
+    jpeg_decompress_struct decoder{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        auto* found = reinterpret_cast<JpegErrors*>(common->err);
+        common->err->format_message(common, found->message.data());
+        std::longjmp(found->damaged, 1);
+    };
+    // Nothing in this frame that is reached after the jump is changed between here and there.
+    if (setjmp(errors.damaged)) {
+        jpeg_destroy_decompress(&decoder);
+        throw DataError(fmt::format("The picture is damaged: {}", errors.message.data()));
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, file.data(), file.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    const PixelSize found{static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height)};
+    if (found != size) {
+        jpeg_destroy_decompress(&decoder);
+        requireSize(found, size);
+    }
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = bitmap.at(0, static_cast<int>(decoder.output_scanline));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return bitmap;
 }
 
 /// Two channels to a multiplication, since an atlas has millions of pixels. It runs uninstrumented so
@@ -160,14 +187,16 @@ Bitmap decodeImage(ByteView file) {
 }
 
 void savePng(const Bitmap& bitmap, const std::string& path) {
-    Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!surface ||
-        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(Bitmap::CHANNELS), SDL_PIXELFORMAT_RGB24,
-                          surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw FileError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+    Bytes rows;
+    rows.reserve(bitmap.pixels.size() / Bitmap::CHANNELS * 3);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::CHANNELS)
+        rows.insert(rows.end(), bitmap.pixels.begin() + i, bitmap.pixels.begin() + i + 3);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGB};
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rows.data(), 0, nullptr)) {
+        throw FileError(fmt::format("Cannot write {}: {}", path, image.message));
     }
 }
 

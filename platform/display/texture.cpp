@@ -26,7 +26,7 @@ Decoding tryDecode(const Bytes& file) {
 
 /// A few, since each holds a band until it has gone to the GPU.
 std::size_t bandsInFlight() {
-    constexpr unsigned MOST = 8;
+    constexpr unsigned MOST = 4;
     return std::clamp(std::thread::hardware_concurrency(), 2U, MOST);
 }
 

@@ -20,18 +20,29 @@ int area(Size size) {
     return size.width * size.height;
 }
 
-std::vector<std::size_t> tallestFirst(const std::vector<Size>& rectangles) {
-    std::vector<std::size_t> order(rectangles.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return rectangles[i].height; });
-    return order;
+/// The orders that are tried, each of which suits some sets of rectangles better than the others.
+std::vector<std::vector<std::size_t>> orders(const std::vector<Size>& rectangles) {
+    const auto sortedBy = [&](auto key) {
+        std::vector<std::size_t> order(rectangles.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater(), [&](std::size_t i) { return key(rectangles[i]); });
+        return order;
+    };
+    return {
+        sortedBy([](Size size) { return size.height; }),
+        sortedBy([](Size size) { return size.width; }),
+        sortedBy([](Size size) { return area(size); }),
+        sortedBy([](Size size) { return std::max(size.width, size.height); }),
+    };
 }
 
-/// Puts each rectangle where the skyline of those before it is lowest. None when one is too wide.
-std::optional<Packing> packInWidth(const std::vector<Size>& rectangles, int padding, int width) {
+/// Puts each rectangle, in `order`, where the skyline of those before it is lowest. None when one is too
+/// wide.
+std::optional<Packing> packInWidth(const std::vector<Size>& rectangles, const std::vector<std::size_t>& order,
+                                   int padding, int width) {
     Packing packing{.size = {width, 0}, .positions = std::vector<Position>(rectangles.size())};
     std::vector<int> skyline(width / BLOCK);
-    for (const std::size_t i : tallestFirst(rectangles)) {
+    for (const std::size_t i : order) {
         const int columns = blocks(rectangles[i].width + 2 * padding);
         std::optional<Position> best;
         for (int x = 0; x + columns <= std::ssize(skyline); ++x) {
@@ -53,10 +64,12 @@ std::optional<Packing> packInWidth(const std::vector<Size>& rectangles, int padd
 
 Packing pack(const std::vector<Size>& rectangles, int padding, Size limit) {
     std::optional<Packing> best;
-    for (int width = WIDTH_STEP; width <= limit.width; width += WIDTH_STEP) {
-        std::optional<Packing> packing = packInWidth(rectangles, padding, width);
-        if (!packing || packing->size.height > limit.height) continue;
-        if (!best || area(packing->size) < area(best->size)) best = std::move(packing);
+    for (const std::vector<std::size_t>& order : orders(rectangles)) {
+        for (int width = WIDTH_STEP; width <= limit.width; width += WIDTH_STEP) {
+            std::optional<Packing> packing = packInWidth(rectangles, order, padding, width);
+            if (!packing || packing->size.height > limit.height) continue;
+            if (!best || area(packing->size) < area(best->size)) best = std::move(packing);
+        }
     }
     if (!best) throw std::runtime_error("the pictures do not fit in one texture");
     return *best;

@@ -146,12 +146,51 @@ TEST(Drawing, DrawsTextOfEveryScriptInsideItsBox) {
     }
 }
 
+Bytes fromHex(std::string_view hex) {
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+TEST(Pictures, JpegsDecodeInColourAndInGrey) {
+    // 16 x 8 pixels, white on the left and blue on the right; then the same in grey.
+    const Bytes colour = fromHex(
+        "ffd8ffe000104a46494600010100000100010000ffdb0043000201010101010201010102020202020403020202020504"
+        "040304060506060605060606070908060709070606080b08090a0a0a0a0a06080b0c0b0a0c090a0a0affdb0043010202"
+        "02020202050303050a0706070a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"
+        "0a0a0a0a0a0a0a0a0a0a0a0a0a0affc00011080008001003011100021101031101ffc400150001010000000000000000"
+        "000000000000090affc40014100100000000000000000000000000000000ffc400160101010100000000000000000000"
+        "000000000709ffc40014110100000000000000000000000000000000ffda000c03010002110311003f007f010eedfc4a"
+        "dfffd9");
+    const Bytes grey = fromHex(
+        "ffd8ffe000104a46494600010100000100010000ffdb0043000201010101010201010102020202020403020202020504"
+        "040304060506060605060606070908060709070606080b08090a0a0a0a0a06080b0c0b0a0c090a0a0affc0000b080008"
+        "001001011100ffc400150001010000000000000000000000000000090affc40014100100000000000000000000000000"
+        "000000ffda0008010100003f007f1096ffd9");
+    const auto near = [](const Bitmap& bitmap, int x, int y, std::array<int, 4> expected) {
+        for (std::size_t channel = 0; channel < expected.size(); ++channel) {
+            EXPECT_NEAR(bitmap.at(x, y)[channel], expected[channel], 8) << x << ", " << y << ": " << channel;
+        }
+    };
+    const Bitmap inColour = decodeImage(colour);
+    ASSERT_EQ((PixelSize{inColour.width, inColour.height}), (PixelSize{16, 8}));
+    near(inColour, 2, 3, {255, 255, 255, 255});
+    near(inColour, 13, 4, {0, 0, 255, 255});
+    const Bitmap inGrey = decodeImage(grey);
+    ASSERT_EQ(inGrey.pixels.size(), inColour.pixels.size());
+    near(inGrey, 13, 4, {18, 18, 18, 255});
+}
+
 TEST(Pictures, DamagedOnesGiveAnError) {
     const Bytes sound = twoColorFile();
     Bytes huge = sound;
     huge[17] = 0x10;
     const Bytes cutShort(sound.begin(), sound.end() - 30);
-    for (const Bytes& file : {Bytes{}, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 0}, huge, cutShort}) {
+    const Bytes jpegWithoutPicture = {0xFF, 0xD8, 0xFF, 0xC0, 0,    11, 8,    0,   8,
+                                      0,    16,   1,    1,    0x11, 0,  0xFF, 0xD9};
+    for (const Bytes& file :
+         {Bytes{}, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 0}, huge, cutShort, jpegWithoutPicture}) {
         EXPECT_THROW(decodeImage(file), DataError);
     }
 

@@ -27,8 +27,8 @@ void saveTexture(const Canvas& texture, const std::string& path) {
 
 void Atlas::add(std::vector<std::string> names, Canvas picture, int density, bool isSheet) {
     const Size whole = picture.size();
-    // A margin as wide as the bleed keeps what filtering and mipmaps meet at the edges transparent.
-    const Area opaque = picture.opaqueArea(BLEED);
+    // A transparent margin, which the bleed repeats, keeps what filtering meets at the edges as it was.
+    const Area opaque = picture.opaqueArea(1);
     if (isSheet || (opaque.size.width == whole.width && opaque.size.height == whole.height)) {
         mEntries.push_back({std::move(names), std::move(picture), density, std::nullopt, whole});
     } else {

@@ -8,6 +8,7 @@
 #include "desktop/audio/sound_extension.h"
 #include "platform/display/native_stage.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/library.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/trace.h"
 
@@ -25,22 +26,92 @@ constexpr int ANY_FREE_VOICE = -1;
 constexpr int ALL_VOICES = -1;
 constexpr Milliseconds SILENCE_CHECK_INTERVAL = 500ms;
 
+/// Opened with the sound device, on its thread; with the decoders that it brings, it would otherwise hold up
+/// the start of every run.
+const Library& mixerLibrary() {
+    static const Library library("libSDL2_mixer-2.0.so.0");
+    return library;
+}
+
+// Each member is the library's function of the same name with "Mix_" before it.
+#define VANTREL_MIX(name) name(library.function<decltype(::Mix_##name)>("Mix_" #name))
+
+/// The functions of the library that the mixer uses.
+struct Mix {
+    explicit Mix(const Library& library)
+        : VANTREL_MIX(OpenAudio),
+          VANTREL_MIX(CloseAudio),
+          VANTREL_MIX(AllocateChannels),
+          VANTREL_MIX(LoadWAV),
+          VANTREL_MIX(FreeChunk),
+          VANTREL_MIX(LoadMUS),
+          VANTREL_MIX(FreeMusic),
+          VANTREL_MIX(PlayChannel),
+          VANTREL_MIX(PlayMusic),
+          VANTREL_MIX(PlayingMusic),
+          VANTREL_MIX(Playing),
+          VANTREL_MIX(Paused),
+          VANTREL_MIX(Pause),
+          VANTREL_MIX(Resume),
+          VANTREL_MIX(HaltChannel),
+          VANTREL_MIX(Volume) {}
+
+    bool complete() const {
+        return OpenAudio && CloseAudio && AllocateChannels && LoadWAV && FreeChunk && LoadMUS && FreeMusic &&
+               PlayChannel && PlayMusic && PlayingMusic && Playing && Paused && Pause && Resume &&
+               HaltChannel && Volume;
+    }
+
+    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_CloseAudio) CloseAudio;
+    decltype(&::Mix_AllocateChannels) AllocateChannels;
+    decltype(&::Mix_LoadWAV) LoadWAV;
+    decltype(&::Mix_FreeChunk) FreeChunk;
+    decltype(&::Mix_LoadMUS) LoadMUS;
+    decltype(&::Mix_FreeMusic) FreeMusic;
+    decltype(&::Mix_PlayChannel) PlayChannel;
+    decltype(&::Mix_PlayMusic) PlayMusic;
+    decltype(&::Mix_PlayingMusic) PlayingMusic;
+    decltype(&::Mix_Playing) Playing;
+    decltype(&::Mix_Paused) Paused;
+    decltype(&::Mix_Pause) Pause;
+    decltype(&::Mix_Resume) Resume;
+    decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_Volume) Volume;
+};
+
+#undef VANTREL_MIX
+
+/// Only once the library has opened.
+const Mix& mix() {
+    static const Mix functions(mixerLibrary());
+    return functions;
+}
+
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { mix().FreeMusic(music); }
+};
+
 }  // namespace
 
 class Mixer::Device {
 public:
     ~Device() {
         song.reset();
-        if (isOpen) Mix_CloseAudio();
+        if (isOpen) mix().CloseAudio();
         if (mStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     /// A sound server may take seconds to answer.
     void open() {
+        if (!mixerLibrary().open() || !mix().complete()) {
+            error = "the sound library cannot be opened: " + mixerLibrary().error();
+            return;
+        }
         mStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        isOpen = mStarted && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
+        isOpen = mStarted && mix().OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
         if (isOpen) {
-            Mix_AllocateChannels(VOICE_COUNT);
+            mix().AllocateChannels(VOICE_COUNT);
         } else {
             error = SDL_GetError();
         }
@@ -49,7 +120,7 @@ public:
 
     bool isOpen = false;
     std::string error;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> song{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, FreeMusic> song;
 
 private:
     bool mStarted = false;
@@ -85,27 +156,27 @@ SoundChannel Mixer::play(Sound sound, int loops) {
     const Clip& clip = mClips.at(static_cast<std::size_t>(sound) - 1);
     if (!clip.samples) return SoundChannel::None;
 
-    const int voice = Mix_PlayChannel(ANY_FREE_VOICE, clip.samples.get(), std::max(loops, 1) - 1);
+    const int voice = mix().PlayChannel(ANY_FREE_VOICE, clip.samples.get(), std::max(loops, 1) - 1);
     if (voice < 0) return SoundChannel::None;
-    Mix_Volume(voice, MIX_MAX_VOLUME);
+    mix().Volume(voice, MIX_MAX_VOLUME);
     return mVoices.at(static_cast<std::size_t>(voice)) = SoundChannel{++mPlayCount};
 }
 
 void Mixer::stop(SoundChannel channel) {
-    withVoice(channel, Mix_HaltChannel);
+    withVoice(channel, mix().HaltChannel);
 }
 
 void Mixer::setPaused(SoundChannel channel, bool paused) {
-    withVoice(channel, paused ? Mix_Pause : Mix_Resume);
+    withVoice(channel, paused ? mix().Pause : mix().Resume);
 }
 
 void Mixer::setVolume(SoundChannel channel, double volume) {
-    withVoice(channel, [&](int voice) { Mix_Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME)); });
+    withVoice(channel, [&](int voice) { mix().Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME)); });
 }
 
 bool Mixer::isPlaying(SoundChannel channel) const {
     bool playing = false;
-    withVoice(channel, [&](int voice) { playing = Mix_Playing(voice) && !Mix_Paused(voice); });
+    withVoice(channel, [&](int voice) { playing = mix().Playing(voice) && !mix().Paused(voice); });
     return playing;
 }
 
@@ -116,7 +187,7 @@ void Mixer::playSong(const std::string& path) {
 }
 
 bool Mixer::isSongPlaying() const {
-    return mReady && Mix_PlayingMusic();
+    return mReady && mix().PlayingMusic();
 }
 
 void Mixer::setInBackground(bool inBackground) {
@@ -126,7 +197,7 @@ void Mixer::setInBackground(bool inBackground) {
 }
 
 void Mixer::closeOnceSilent() {
-    if (mOpening || isSongPlaying() || (mReady && Mix_Playing(ALL_VOICES) > 0)) {
+    if (mOpening || isSongPlaying() || (mReady && mix().Playing(ALL_VOICES) > 0)) {
         setTimeout(mClosing, SILENCE_CHECK_INTERVAL, [this] { closeOnceSilent(); });
         return;
     }
@@ -138,8 +209,8 @@ void Mixer::closeOnceSilent() {
 }
 
 void Mixer::startSong() {
-    mDevice->song.reset(Mix_LoadMUS(mSongPath.c_str()));
-    if (!mDevice->song || Mix_PlayMusic(mDevice->song.get(), 1) != 0) {
+    mDevice->song.reset(mix().LoadMUS(mSongPath.c_str()));
+    if (!mDevice->song || mix().PlayMusic(mDevice->song.get(), 1) != 0) {
         trace("[Sound] Cannot play " + mSongPath + ": " + SDL_GetError());
     }
 }
@@ -160,8 +231,8 @@ void Mixer::openDevice() {
 
 void Mixer::decode(Clip& clip) const {
     try {
-        if (Mix_Chunk* samples = Mix_LoadWAV(assetPath(clip.file).c_str())) {
-            clip.samples = {samples, Mix_FreeChunk};
+        if (Mix_Chunk* samples = mix().LoadWAV(assetPath(clip.file).c_str())) {
+            clip.samples = {samples, mix().FreeChunk};
         } else {
             trace("[Sound] Cannot read " + clip.file + ": " + SDL_GetError());
         }

@@ -2,19 +2,78 @@
 
 #include <curl/curl.h>
 
+#include "platform/runtime/library.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform {
 
 namespace {
 
+/// Opened when the first request is sent; with the dozens of libraries that it brings, it would otherwise
+/// hold up the start of every run.
+const Library& curlLibrary() {
+    static const Library library("libcurl.so.4");
+    return library;
+}
+
+// Each member is the library's function of the same name with "curl_" before it.
+#define VANTREL_CURL(name) name(library.function<decltype(::curl_##name)>("curl_" #name))
+
+/// The functions of the library that the transfers use.
+struct Curl {
+    explicit Curl(const Library& library)
+        : VANTREL_CURL(global_init),
+          VANTREL_CURL(easy_init),
+          VANTREL_CURL(easy_cleanup),
+          VANTREL_CURL(easy_setopt),
+          VANTREL_CURL(easy_getinfo),
+          VANTREL_CURL(easy_strerror),
+          VANTREL_CURL(multi_init),
+          VANTREL_CURL(multi_cleanup),
+          VANTREL_CURL(multi_add_handle),
+          VANTREL_CURL(multi_remove_handle),
+          VANTREL_CURL(multi_perform),
+          VANTREL_CURL(multi_info_read),
+          VANTREL_CURL(slist_append),
+          VANTREL_CURL(slist_free_all) {}
+
+    bool complete() const {
+        return global_init && easy_init && easy_cleanup && easy_setopt && easy_getinfo && easy_strerror &&
+               multi_init && multi_cleanup && multi_add_handle && multi_remove_handle && multi_perform &&
+               multi_info_read && slist_append && slist_free_all;
+    }
+
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_perform) multi_perform;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+};
+
+#undef VANTREL_CURL
+
+/// Only once the library has opened.
+const Curl& curl() {
+    static const Curl functions(curlLibrary());
+    return functions;
+}
+
 constexpr long MAX_REDIRECTS = 5;
 /// Ends a transfer whose peer trickles just enough never to fall silent.
 constexpr Milliseconds MAX_TRANSFER_TIME = 2min;
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURL* handle) const { curl().easy_cleanup(handle); }
+    void operator()(curl_slist* list) const { curl().slist_free_all(list); }
 };
 
 }  // namespace
@@ -23,12 +82,12 @@ struct CurlDeleter {
 class CurlTransport::Session {
 public:
     Session() {
-        static const CURLcode sSetUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (sSetUp == CURLE_OK) mMulti = curl_multi_init();
+        static const CURLcode sSetUp = curl().global_init(CURL_GLOBAL_DEFAULT);
+        if (sSetUp == CURLE_OK) mMulti = curl().multi_init();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session() { curl_multi_cleanup(mMulti); }
+    ~Session() { curl().multi_cleanup(mMulti); }
 
     CURLM* multi() const { return mMulti; }
 
@@ -44,7 +103,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        if (mMulti) curl_multi_remove_handle(mMulti, mHandle.get());
+        if (mMulti) curl().multi_remove_handle(mMulti, mHandle.get());
     }
 
     bool wanted() const { return mOwner.alive(); }
@@ -54,31 +113,35 @@ public:
 
     void start(CURLM* multi) {
         mStartTime = mLastActivity = runTime();
-        mHandle.reset(curl_easy_init());
+        mHandle.reset(curl().easy_init());
         if (!mHandle) return finish(CURLE_FAILED_INIT);
         setUpConnection();
         setUpMessage();
-        if (curl_multi_add_handle(multi, mHandle.get()) != CURLM_OK) return finish(CURLE_FAILED_INIT);
+        if (curl().multi_add_handle(multi, mHandle.get()) != CURLM_OK) return finish(CURLE_FAILED_INIT);
         mMulti = multi;
     }
 
     void finish(CURLcode result) {
         if (result != CURLE_OK) {
             mResponse = {.outcome = HttpResponse::Outcome::Failed,
-                         .error = mTooLarge ? "The answer is too large" : curl_easy_strerror(result)};
+                         .error = mTooLarge ? "The answer is too large" : curl().easy_strerror(result)};
             return;
         }
         long status = 0;
-        curl_easy_getinfo(mHandle.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(mHandle.get(), CURLINFO_RESPONSE_CODE, &status);
         mResponse = {.status = static_cast<int>(status), .body = std::move(mBody)};
+    }
+
+    void fail(std::string error) {
+        mResponse = {.outcome = HttpResponse::Outcome::Failed, .error = std::move(error)};
     }
 
     void checkTime() {
         const Milliseconds now = runTime();
         curl_off_t sent = 0;
         long headerSize = 0;
-        curl_easy_getinfo(mHandle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
-        curl_easy_getinfo(mHandle.get(), CURLINFO_HEADER_SIZE, &headerSize);
+        curl().easy_getinfo(mHandle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl().easy_getinfo(mHandle.get(), CURLINFO_HEADER_SIZE, &headerSize);
         const std::size_t moved = static_cast<std::size_t>(sent + headerSize) + mBody.size();
         if (std::exchange(mBytesMoved, moved) != moved) mLastActivity = now;
 
@@ -94,7 +157,7 @@ public:
 private:
     template <class Setting>
     void set(CURLoption option, Setting setting) {
-        curl_easy_setopt(mHandle.get(), option, setting);
+        curl().easy_setopt(mHandle.get(), option, setting);
     }
 
     void setUpConnection() {
@@ -109,7 +172,7 @@ private:
 
         // The system's certificate folder is read one issuer at a time; parsing its bundle stalls frames.
         const char* certificateFolder = nullptr;
-        curl_easy_getinfo(mHandle.get(), CURLINFO_CAPATH, &certificateFolder);
+        curl().easy_getinfo(mHandle.get(), CURLINFO_CAPATH, &certificateFolder);
         if (certificateFolder) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
@@ -123,8 +186,8 @@ private:
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mRequest.body.size()));
         set(CURLOPT_POSTFIELDS, mRequest.body.empty() ? "" : asText(mRequest.body).data());
         // The empty header keeps a large body from waiting for the peer's leave.
-        mHeaders.reset(curl_slist_append(curl_slist_append(nullptr, "Expect:"),
-                                         ("Content-Type: " + mRequest.contentType).c_str()));
+        mHeaders.reset(curl().slist_append(curl().slist_append(nullptr, "Expect:"),
+                                           ("Content-Type: " + mRequest.contentType).c_str()));
         set(CURLOPT_HTTPHEADER, mHeaders.get());
     }
 
@@ -159,11 +222,18 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(const Owner& owner, HttpRequest request, HttpCallback callback) {
+    curlLibrary();
     mTransfers.push_back(std::make_unique<Transfer>(owner, std::move(request), std::move(callback)));
 }
 
 void CurlTransport::poll() {
-    if (mTransfers.empty()) return;
+    if (mTransfers.empty() || !curlLibrary().settled()) return;
+    if (!curlLibrary().open() || !curl().complete()) {
+        for (const auto& transfer : mTransfers)
+            transfer->fail("The transfer library cannot be opened: " + curlLibrary().error());
+        deliverEnded();
+        return;
+    }
     if (!mSession) mSession = std::make_unique<Session>();
     CURLM* multi = mSession->multi();
 
@@ -171,17 +241,23 @@ void CurlTransport::poll() {
         if (transfer->wanted() && !transfer->started()) transfer->start(multi);
     }
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    curl().multi_perform(multi, &count);
+    while (const CURLMsg* message = curl().multi_info_read(multi, &count)) {
         for (const auto& transfer : mTransfers) {
             if (transfer->uses(message->easy_handle)) transfer->finish(message->data.result);
         }
     }
 
+    for (const auto& transfer : mTransfers) {
+        if (transfer->wanted() && !transfer->finished()) transfer->checkTime();
+    }
+    deliverEnded();
+}
+
+void CurlTransport::deliverEnded() {
     // Taken out first, since a callback may send the next request.
     std::vector<std::unique_ptr<Transfer>> ended;
     for (auto& transfer : mTransfers) {
-        if (transfer->wanted() && !transfer->finished()) transfer->checkTime();
         if (!transfer->wanted() || transfer->finished()) ended.push_back(std::move(transfer));
     }
     std::erase(mTransfers, nullptr);

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-/// Real HTTP and HTTPS, with certificates verified. The library behind it is set up in the turn after the
-/// first request, so that it costs the start of the game nothing.
+/// Real HTTP and HTTPS, with certificates verified. The library behind it is opened beside the game when the
+/// first request is sent, and set up in the first turn after it has opened, so that it costs the start of
+/// the game nothing. Requests wait for it.
 class CurlTransport final : public HttpTransport, public EventSource {
 public:
     CurlTransport();
@@ -20,6 +21,8 @@ public:
 private:
     class Session;
     class Transfer;
+
+    void deliverEnded();
 
     std::unique_ptr<Session> mSession;
     std::vector<std::unique_ptr<Transfer>> mTransfers;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <future>
+#include <string>
+
+namespace platform {
+
+/// A shared library that is opened on a thread of its own as soon as it is named, so that loading it, with
+/// all the libraries that it brings along, goes on beside the start of the game instead of before it. It
+/// stays open for as long as the process runs.
+class Library {
+public:
+    explicit Library(std::string fileName);
+
+    /// Whether the opening has ended, well or not.
+    bool settled() const;
+    /// Waits for the opening; false when the library cannot be opened.
+    bool open() const;
+    /// Why it cannot be opened.
+    const std::string& error() const;
+
+    /// The function of that name, once the library is open; null when it has none.
+    template <class Function>
+    Function* function(const char* name) const {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): what the system gives for a name.
+        return reinterpret_cast<Function*>(symbol(name));
+    }
+
+private:
+    struct Opened {
+        void* handle = nullptr;
+        std::string error;
+    };
+
+    void* symbol(const char* name) const;
+
+    std::shared_future<Opened> mOpened;
+};
+
+}  // namespace platform

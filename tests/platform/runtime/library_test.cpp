@@ -1,0 +1,28 @@
+#include "platform/runtime/library.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Library, OpensBesideTheCallerAndFindsItsFunctions) {
+    const Library library("libz.so.1");
+    EXPECT_TRUE(library.open());
+    EXPECT_TRUE(library.settled());
+    EXPECT_TRUE(library.error().empty());
+    using Version = const char*();
+    const auto version = library.function<Version>("zlibVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version()[0], '1');
+    EXPECT_EQ(library.function<Version>("noSuchFunction"), nullptr);
+}
+
+TEST(Library, ALibraryThatIsNotThereSaysSoAndHasNoFunctions) {
+    const Library library("libvantrel-none.so.0");
+    EXPECT_FALSE(library.open());
+    EXPECT_NE(library.error().find("libvantrel-none.so.0"), std::string::npos);
+    EXPECT_EQ(library.function<void()>("anything"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -92,6 +92,7 @@ void TextureSource::unpackBands(int levels, const BandSender& send) const {
     const auto start = [&](std::size_t index) {
         Slot& slot = slots[index % slots.size()];
         slot.pixels.resize(bands[index].size());
+        slot.damaged = false;
         slot.unpacked = eventLoop().workers().run([&band = bands[index], &slot] {
             try {
                 texture_file::unpack(band, slot.pixels);

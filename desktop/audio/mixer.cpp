@@ -34,7 +34,7 @@ const Library& mixerLibrary() {
 }
 
 // Each member is the library's function of the same name with "Mix_" before it.
-#define VANTREL_MIX(name) name(library.function<decltype(::Mix_##name)>("Mix_" #name))
+#define VANTREL_MIX(name) name(library.function<decltype(::Mix_##name)>("Mix_" #name, complete))
 
 /// The functions of the library that the mixer uses.
 struct Mix {
@@ -56,12 +56,8 @@ struct Mix {
           VANTREL_MIX(HaltChannel),
           VANTREL_MIX(Volume) {}
 
-    bool complete() const {
-        return OpenAudio && CloseAudio && AllocateChannels && LoadWAV && FreeChunk && LoadMUS && FreeMusic &&
-               PlayChannel && PlayMusic && PlayingMusic && Playing && Paused && Pause && Resume &&
-               HaltChannel && Volume;
-    }
-
+    /// Whether the library has every one of them; first, so that it is set before they are looked up.
+    bool complete = true;
     decltype(&::Mix_OpenAudio) OpenAudio;
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;
@@ -104,7 +100,7 @@ public:
 
     /// A sound server may take seconds to answer.
     void open() {
-        if (!mixerLibrary().open() || !mix().complete()) {
+        if (!mixerLibrary().open() || !mix().complete) {
             error = "the sound library cannot be opened: " + mixerLibrary().error();
             return;
         }

@@ -17,7 +17,7 @@ const Library& curlLibrary() {
 }
 
 // Each member is the library's function of the same name with "curl_" before it.
-#define VANTREL_CURL(name) name(library.function<decltype(::curl_##name)>("curl_" #name))
+#define VANTREL_CURL(name) name(library.function<decltype(::curl_##name)>("curl_" #name, complete))
 
 /// The functions of the library that the transfers use.
 struct Curl {
@@ -37,12 +37,8 @@ struct Curl {
           VANTREL_CURL(slist_append),
           VANTREL_CURL(slist_free_all) {}
 
-    bool complete() const {
-        return global_init && easy_init && easy_cleanup && easy_setopt && easy_getinfo && easy_strerror &&
-               multi_init && multi_cleanup && multi_add_handle && multi_remove_handle && multi_perform &&
-               multi_info_read && slist_append && slist_free_all;
-    }
-
+    /// Whether the library has every one of them; first, so that it is set before they are looked up.
+    bool complete = true;
     decltype(&::curl_global_init) global_init;
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_cleanup) easy_cleanup;
@@ -228,7 +224,7 @@ void CurlTransport::send(const Owner& owner, HttpRequest request, HttpCallback c
 
 void CurlTransport::poll() {
     if (mTransfers.empty() || !curlLibrary().settled()) return;
-    if (!curlLibrary().open() || !curl().complete()) {
+    if (!curlLibrary().open() || !curl().complete) {
         for (const auto& transfer : mTransfers)
             transfer->fail("The transfer library cannot be opened: " + curlLibrary().error());
         deliverEnded();

@@ -26,6 +26,14 @@ public:
         return reinterpret_cast<Function*>(symbol(name));
     }
 
+    /// The same, for a table of functions: `found` turns false when this one is missing.
+    template <class Function>
+    Function* function(const char* name, bool& found) const {
+        Function* const named = function<Function>(name);
+        found = found && named;
+        return named;
+    }
+
 private:
     struct Opened {
         void* handle = nullptr;

@@ -15,6 +15,13 @@ TEST(Library, OpensBesideTheCallerAndFindsItsFunctions) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version()[0], '1');
     EXPECT_EQ(library.function<Version>("noSuchFunction"), nullptr);
+
+    bool complete = true;
+    EXPECT_NE(library.function<Version>("zlibVersion", complete), nullptr);
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(library.function<Version>("noSuchFunction", complete), nullptr);
+    EXPECT_NE(library.function<Version>("zlibVersion", complete), nullptr);
+    EXPECT_FALSE(complete);
 }
 
 TEST(Library, ALibraryThatIsNotThereSaysSoAndHasNoFunctions) {

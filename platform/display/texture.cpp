@@ -42,8 +42,13 @@ TextureSource::TextureSource(std::shared_ptr<const Bitmap> bitmap, bool mipmaps)
     : mSize{bitmap->width, bitmap->height}, mMipmaps(mipmaps), mBitmap(std::move(bitmap)) {}
 
 TextureSource::TextureSource(std::shared_ptr<const Bytes> file, bool mipmaps)
-    : mSize(measureImage(*file)), mMipmaps(mipmaps), mFile(std::move(file)) {
-    if (texture_file::isTextureFile(*mFile)) mLayout = texture_file::readLayout(*mFile);
+    : mMipmaps(mipmaps), mFile(std::move(file)) {
+    if (!texture_file::isTextureFile(*mFile)) {
+        mSize = measureImage(*mFile);
+        return;
+    }
+    mLayout = texture_file::readLayout(*mFile);
+    mSize = {mLayout.width, mLayout.height};
 }
 
 void TextureSource::decode(std::function<void(bool)> done) {

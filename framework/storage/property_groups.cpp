@@ -22,9 +22,9 @@ void PropertyGroups::load(const Storage& storage) {
             Log::l(CLASS_NAME, "A stored group has the wrong shape:", name);
         }
     }
-    // A writer that keeps its conversions makes them now, and not in the middle of play.
+    // The conversions and encodings that writers keep are made now, and not in the middle of play.
     for (const auto& [name, group] : mGroups) {
-        if (group.value) group.write(group.value.get());
+        if (group.value) storage.prepare(name, group.write(group.value.get()));
     }
 }
 

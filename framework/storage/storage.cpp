@@ -19,6 +19,10 @@ void Storage::save(std::string_view name, const Value& object) const {
     folder().write(uid + std::string(name), Value::object({{std::string(name), object}}));
 }
 
+void Storage::prepare(std::string_view name, const Value& object) const {
+    folder().prepare(uid + std::string(name), Value::object({{std::string(name), object}}));
+}
+
 Value Storage::get(std::string_view name) const {
     const Value value = folder().read(uid + std::string(name))[name];
     return value.truthy() ? value : Value();

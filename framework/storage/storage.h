@@ -17,6 +17,8 @@ public:
 
     /// Writes to the device at once.
     void save(std::string_view name, const Value& object) const;
+    /// Makes ahead what the first `save` of `object`, or of much the same value, will need.
+    void prepare(std::string_view name, const Value& object) const;
     /// Null for a value that is missing, damaged or falsy.
     Value get(std::string_view name) const;
     void clear(std::string_view name) const { save(name, nullptr); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -47,6 +48,18 @@ bool isFlat(const Value& object) {
     });
 }
 
+/// The smallest table worth a segment of its own.
+constexpr std::size_t TABLE_SIZE = 32;
+
+/// Many members, each a scalar or a flat object smaller than a table, such as a record.
+bool isTable(const Value& object) {
+    const auto isRow = [](const auto& member) {
+        const Value& row = member.second;
+        return !row.isArray() && (!row.isObject() || (row.members().size() < TABLE_SIZE && isFlat(row)));
+    };
+    return object.members().size() >= TABLE_SIZE && std::ranges::all_of(object.members(), isRow);
+}
+
 bool haveSameTraits(const Value& one, const Value& other) {
     if (one.className() != other.className()) return false;
     return one.className().empty() ||
@@ -59,6 +72,12 @@ bool haveSameTraits(const Value& one, const Value& other) {
 Bytes encodeAmf3(const Value& value, EqualObjects equalObjects) {
     ByteWriter output;
     Amf3Writer(output, equalObjects).write(value);
+    return output.take();
+}
+
+Bytes encodeAmf3(const Value& value, Amf3Segments& segments) {
+    ByteWriter output;
+    Amf3Writer(output, segments).write(value);
     return output.take();
 }
 
@@ -186,6 +205,7 @@ void Amf3Reader::readNamedMembers(Value::Members& members) {
 void Amf3Writer::write(const Value& value) {
     mWritten.push_back(value);
     writeValue(value);
+    if (mSegments) mSegments->mSegments = std::move(mNewSegments);
 }
 
 void Amf3Writer::writeValue(const Value& value) {
@@ -199,13 +219,13 @@ void Amf3Writer::writeValue(const Value& value) {
             break;
         case Value::Kind::Bytes:
             mOutput.writeU8(BYTE_ARRAY);
-            ++mReferableCount;
+            ++mCounts.referables;
             writeU29(inlineHeader(value.bytes().size()));
             mOutput.writeBytes(value.bytes());
             break;
         case Value::Kind::Array:
             mOutput.writeU8(ARRAY);
-            ++mReferableCount;
+            ++mCounts.referables;
             writeU29(inlineHeader(value.items().size()));
             writeString({});
             for (const Value& item : value.items()) writeValue(item);
@@ -238,20 +258,101 @@ void Amf3Writer::writeNumber(double number) {
 
 void Amf3Writer::writeString(std::string_view text) {
     if (!text.empty()) {
-        const auto [entry, added] = mStrings.try_emplace(text, mStrings.size());
-        if (!added) return writeU29(entry->second << 1);
+        const auto [entry, added] = mKnown.strings.try_emplace(text, mCounts.strings);
+        if (!added) return writeReference(Reference::Table::Strings, entry->second);
+        ++mCounts.strings;
     }
     writeU29(inlineHeader(text.size()));
     mOutput.writeBytes(asBytes(text));
 }
 
+void Amf3Writer::writeReference(Reference::Table table, std::size_t position) {
+    const std::size_t offset = mOutput.size();
+    const bool toTraits = table == Reference::Table::Traits;
+    writeU29(toTraits ? position << TRAITS_REFERENCE_SHIFT | INLINE : position << 1);
+    const std::size_t base = toTraits ? mBase.traits : mBase.strings;
+    mReferences.push_back({offset, mOutput.size() - offset, table, position - base});
+}
+
 void Amf3Writer::writeObject(const Value& object) {
+    if (mSegments && !mInSegment && writeSegment(object)) return;
     mOutput.writeU8(OBJECT);
     if (mEqualObjects == EqualObjects::Referenced && isFlat(object)) {
-        const auto [entry, added] = mFlatObjects.emplace(asText(encodeAmf3(object)), mReferableCount);
+        const auto [entry, added] = mFlatObjects.emplace(asText(encodeAmf3(object)), mCounts.referables);
         if (!added) return writeU29(entry->second << 1);
     }
-    ++mReferableCount;
+    ++mCounts.referables;
+    if (const auto known = mKnown.repeatable.find(object.identity()); known != mKnown.repeatable.end()) {
+        return writeEncoding(known->second);
+    }
+
+    const std::size_t start = mOutput.size();
+    const std::size_t firstReference = mReferences.size();
+    const Counts before = mCounts;
+    writeMembers(object);
+    if (mEqualObjects == EqualObjects::Repeated && mCounts == before && isFlat(object)) {
+        mKnown.repeatable.emplace(object.identity(), encodingSince(start, firstReference));
+    }
+}
+
+bool Amf3Writer::writeSegment(const Value& object) {
+    std::vector<Segment>& earlier = mSegments->mSegments;
+    const auto same = std::ranges::find_if(
+        earlier, [&](const Segment& segment) { return segment.table.identity() == object.identity(); });
+    if (same == earlier.end() && !isTable(object)) return false;
+    if (same != earlier.end() && same->before == mCounts) {
+        mOutput.writeBytes(same->encoding.bytes);
+        mCounts = same->before + same->added;
+        mNewSegments.push_back(std::move(*same));
+        // It has no identity now, so that a second place of the table is written as its own.
+        same->table = Value();
+        return true;
+    }
+
+    const std::size_t start = mOutput.size();
+    const std::size_t firstReference = mReferences.size();
+    const Counts before = mCounts;
+    Known outside = std::exchange(mKnown, {});
+    const Counts outsideBase = std::exchange(mBase, mCounts);
+    mInSegment = true;
+    if (same != earlier.end()) {
+        writeEncoding(same->encoding);
+        mCounts = before + same->added;
+    } else {
+        writeObject(object);
+    }
+    mInSegment = false;
+    mBase = outsideBase;
+    mKnown = std::move(outside);
+    mNewSegments.push_back({object, before, mCounts - before, encodingSince(start, firstReference)});
+    mReferences.resize(firstReference);
+    return true;
+}
+
+Amf3Writer::Encoding Amf3Writer::encodingSince(std::size_t start, std::size_t firstReference) const {
+    const ByteView bytes = mOutput.since(start);
+    Encoding encoding{.bytes = Bytes(bytes.begin(), bytes.end()), .references = {}};
+    for (auto reference = mReferences.begin() + static_cast<std::ptrdiff_t>(firstReference);
+         reference != mReferences.end(); ++reference) {
+        encoding.references.push_back(*reference);
+        encoding.references.back().offset -= start;
+    }
+    return encoding;
+}
+
+void Amf3Writer::writeEncoding(const Encoding& encoding) {
+    const ByteView bytes = encoding.bytes;
+    std::size_t done = 0;
+    for (const Reference& reference : encoding.references) {
+        mOutput.writeBytes(bytes.subspan(done, reference.offset - done));
+        const std::size_t base = reference.table == Reference::Table::Traits ? mBase.traits : mBase.strings;
+        writeReference(reference.table, base + reference.position);
+        done = reference.offset + reference.length;
+    }
+    mOutput.writeBytes(bytes.subspan(done));
+}
+
+void Amf3Writer::writeMembers(const Value& object) {
     writeTraits(object);
     if (!object.className().empty()) {
         for (const auto& [name, member] : object.members()) writeValue(member);
@@ -267,12 +368,10 @@ void Amf3Writer::writeObject(const Value& object) {
 }
 
 void Amf3Writer::writeTraits(const Value& object) {
-    for (std::size_t position = 0; position < mTraits.size(); ++position) {
-        if (haveSameTraits(mTraits[position], object)) {
-            return writeU29(position << TRAITS_REFERENCE_SHIFT | INLINE);
-        }
+    for (const auto& [first, position] : mKnown.traits) {
+        if (haveSameTraits(first, object)) return writeReference(Reference::Table::Traits, position);
     }
-    mTraits.push_back(object);
+    mKnown.traits.emplace_back(object, mCounts.traits++);
 
     const bool sealed = !object.className().empty();
     writeU29((sealed ? object.members().size() << SEALED_COUNT_SHIFT : DYNAMIC) | INLINE_TRAITS | INLINE);

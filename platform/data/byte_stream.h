@@ -33,6 +33,9 @@ public:
     void writeU32(std::uint32_t number) { writeUnsigned(number, sizeof number); }
     void writeDouble(double number);
 
+    std::size_t size() const { return mBytes.size(); }
+    /// What has been written from `start` on.
+    ByteView since(std::size_t start) const { return ByteView(mBytes).subspan(start); }
     Bytes take() { return std::move(mBytes); }
 
 private:

@@ -67,6 +67,10 @@ public:
     /// Deep equality, under which not-a-number equals itself.
     bool operator==(const Value& other) const;
 
+    /// What a text, byte array, array or object and its copies share, and no other value alive at the same
+    /// time does; null for the other kinds.
+    const void* identity() const { return mContent.get(); }
+
 private:
     struct Object;
 

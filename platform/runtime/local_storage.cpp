@@ -24,8 +24,8 @@ namespace {
 /// A file is this, the checksum of the rest, and one AMF3 value.
 constexpr std::string_view SIGNATURE = "OBJ1";
 
-Bytes pack(const Value& value) {
-    const Bytes content = encodeAmf3(value);
+Bytes pack(const Value& value, Amf3Segments& segments) {
+    const Bytes content = encodeAmf3(value, segments);
     ByteWriter file;
     file.writeBytes(asBytes(SIGNATURE));
     file.writeU32(checksum(content));
@@ -100,12 +100,16 @@ Value LocalStorage::read(std::string_view name) const {
 
 bool LocalStorage::write(std::string_view name, const Value& value) const {
     try {
-        replaceFile(pathOf(name), pack(value));
+        replaceFile(pathOf(name), pack(value, mTables[std::string(name)]));
         return true;
     } catch (const std::runtime_error& error) {
         trace(fmt::format("[LocalStorage] {} was not stored. {}", name, error.what()));
         return false;
     }
+}
+
+void LocalStorage::prepare(std::string_view name, const Value& value) const {
+    encodeAmf3(value, mTables[std::string(name)]);
 }
 
 std::string LocalStorage::pathOf(std::string_view name) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/value.h"
+#include "platform/data/amf3.h"
 
 namespace platform {
 
@@ -24,6 +24,9 @@ public:
 
     /// A kill at any moment leaves the old object or the new. A failure is logged and keeps the old one.
     bool write(std::string_view name, const Value& value) const;
+    /// Makes ahead what writing `value` under `name` will need, so that the first write costs no more than
+    /// the next ones.
+    void prepare(std::string_view name, const Value& value) const;
 
     /// The file that holds the object.
     std::string pathOf(std::string_view name) const;
@@ -31,6 +34,9 @@ public:
 private:
     std::string mFolder;
     int mLock = -1;
+    /// What was written last of each object's tables, so that a write repeats the tables that have not
+    /// changed.
+    mutable std::map<std::string, Amf3Segments, std::less<>> mTables;
 };
 
 }  // namespace platform

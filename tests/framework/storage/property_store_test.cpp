@@ -1,3 +1,4 @@
+#include "framework/app/online_groups.h"
 #include "framework/storage/storage.h"
 #include "platform/runtime/files.h"
 #include "tests/support/application/small_application.h"
@@ -89,18 +90,48 @@ TEST_F(PropertyStore, AChangeToTheLiveValueIsStoredWithTheNextWrite) {
     EXPECT_EQ(stored("items"), Value::object({{"hints", 9}, {"keys", 1}}));
 }
 
-TEST_F(PropertyStore, TablesOfRecordsAreNeverStoredStale) {
-    using Tables = std::map<std::string, std::map<std::string, Score>>;
-    constexpr PropertyGroup<Tables> SCORES{"scores"};
-    restart();
-    App::setProperties(SCORES,
-                       Tables{{"changed", {{"1", {1}}}}, {"removed", {{"1", {2}}}}, {"same", {{"1", {3}}}}});
+/// The rows are four different ones.
+template <class Row>
+void expectTablesNeverStale(PropertyGroup<std::map<std::string, std::map<std::string, Row>>> group,
+                            const std::array<Row, 4>& rows) {
+    using Tables = std::map<std::string, std::map<std::string, Row>>;
+    App::setProperties(group, Tables{{"changed", {{"1", rows[0]}}},
+                                     {"removed", {{"1", rows[1]}}},
+                                     {"same", {{"1", rows[2]}, {"2", rows[2]}}}});
 
-    const auto live = App::getProperties(SCORES);
-    live->at("changed").at("1").points = 4;
+    const auto live = App::getProperties(group);
+    live->at("changed").at("1") = rows[3];
     live->erase("removed");
-    App::setProperty("empty", {}, SCORES);
-    EXPECT_EQ(stored("scores"), toValue(*live));
+    App::setProperty("empty", {}, group);
+    EXPECT_EQ(PropertyStore::stored(std::string(group.name)), toValue(*live));
+    live->emplace("removed", std::map<std::string, Row>{{"1", rows[1]}});
+    App::setProperty("new", {{"3", rows[3]}}, group);
+    EXPECT_EQ(PropertyStore::stored(std::string(group.name)), toValue(*live));
+}
+
+TEST_F(PropertyStore, TablesOfRecordsAndTextsAreNeverStoredStale) {
+    restart();
+    expectTablesNeverStale<Score>({"scores"}, {{{1}, {2}, {3}, {4}}});
+    expectTablesNeverStale<std::string>({"texts"}, {{"one", "two", "three", "four"}});
+}
+
+TEST_F(PropertyStore, TheLedgerIsStoredAsItConvertsAlone) {
+    restart();
+    OfflineLedger ledger;
+    const auto expectStoredAsConverted = [&] {
+        App::setProperties(OFFLINE_GROUP, ledger);
+        EXPECT_EQ(stored("offline"), toValue(ledger));
+    };
+    expectStoredAsConverted();
+    ledger.credits = 5;
+    expectStoredAsConverted();
+    ledger.level = {{"pack", {{"0_0", R"({"finish":true})"}}}};
+    expectStoredAsConverted();
+    ledger.items = {{"powerup_1", 2}};
+    (*ledger.level)["pack"]["0_1"] = R"({"finish":false})";
+    expectStoredAsConverted();
+    ledger.level.reset();
+    expectStoredAsConverted();
 }
 
 TEST_F(PropertyStore, AnEmptiedGroupComesBackAsItsDefault) {

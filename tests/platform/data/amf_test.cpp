@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/data/amf3.h"
 #include "platform/data/json.h"
 #include "platform/data/remoting.h"
@@ -67,6 +69,67 @@ TEST(Amf3, RefersToAnEqualObjectWhenAskedTo) {
         bytes,
         hex("09 07 01 0c 03 07 0a 13 07 'Pet' 09 'name' 06 07 'Rex' 09 07 01 0a 01 06 07 'Tom' 0a 04 0a 08"));
     EXPECT_EQ(decodeAmf3(bytes), pets);
+}
+
+/// A writer repeats what it wrote of an object that it meets again; what it writes must not depend on it.
+TEST(Amf3, WritesASharedObjectAsItWritesEqualCopies) {
+    const std::function<Value()> makers[] = {
+        [] { return pet("Rex"); },
+        [] {
+            return Value::object({{"age", 3}, {"kind", "cat"}});
+        },
+        [] {
+            return Value::object({{"chip", Bytes{1, 2}}}, "Pet");
+        },
+        [] {
+            return Value::object({{"toys", Value::array({"ball"})}});
+        },
+        [] { return Value::object(); },
+    };
+    for (const auto& make : makers) {
+        SCOPED_TRACE(&make - makers);
+        const Value shared = make();
+        for (const EqualObjects equal : {EqualObjects::Repeated, EqualObjects::Referenced}) {
+            const Value sharing = Value::array({shared, pet("Tom"), shared, shared});
+            const Value copies = Value::array({make(), pet("Tom"), make(), make()});
+            EXPECT_EQ(encodeAmf3(sharing, equal), encodeAmf3(copies, equal));
+            EXPECT_EQ(decodeAmf3(encodeAmf3(sharing, equal)), copies);
+        }
+    }
+}
+
+/// A table of `size` records, each with a text of its own when `named`.
+Value table(int size, std::string_view name) {
+    Value::Members records;
+    for (int index = 0; index < size; ++index) {
+        Value::Members record{{"moves", index % 3}};
+        if (!name.empty()) record.emplace("name", fmt::format("{}{}", name, index % 5));
+        records.emplace(fmt::format("0_{}", index), Value::object(std::move(record), index % 2 ? "Row" : ""));
+    }
+    return Value::object(std::move(records));
+}
+
+/// A table of the last write is repeated with its references moved to where it now starts.
+TEST(Amf3, RepeatsTheTablesOfTheLastWriteWhereverTheyNowStart) {
+    const Value first = table(40, "a");
+    const Value grown = table(41, "b");
+    const Value plain = table(50, "");
+    const Value small = table(3, "c");
+    const Value steps[] = {
+        Value::object({{"x", first}, {"y", plain}, {"z", small}}),
+        Value::object({{"x", first}, {"y", plain}, {"z", small}}),
+        Value::object({{"x", grown}, {"y", plain}, {"z", small}}),
+        Value::array({plain, Value::object({{"x", grown}, {"y", plain}})}),
+        Value::object({{"levels", Value::object({{"x", grown}, {"y", first}})}, {"z", plain}}),
+    };
+    Amf3Segments carried;
+    for (const Value& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        Amf3Segments fresh;
+        const Bytes bytes = encodeAmf3(step, carried);
+        EXPECT_EQ(bytes, encodeAmf3(step, fresh));
+        EXPECT_EQ(decodeAmf3(bytes), step);
+    }
 }
 
 TEST(Amf3, ReadsFormsThatOnlyOthersWrite) {

@@ -110,12 +110,18 @@ private:
 std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application) {
     // Started first, since the application's sound must not start SDL at the same moment.
     auto video = std::make_unique<Window::Video>(Window::Kind::OnDesktop);
-    const PixelSize size = preferredWindowSize();
+    const PixelSize size = Window::fittedOnDesktop(preferredWindowSize());
 
     std::packaged_task start([&](const std::stop_token& windowOpen) {
         Bitmap icon = decodeImage(readFile(assetPath("icon.png")));
         application.start(options);
-        for (; !windowOpen.stop_requested(); std::this_thread::sleep_for(POLL_INTERVAL)) eventLoop().turn();
+        // Setting the first frame's texts in type is a good part of its work, so it is done here, while the
+        // driver loads; painting again costs little once they are set.
+        Painter rehearsal;
+        for (; !windowOpen.stop_requested(); std::this_thread::sleep_for(POLL_INTERVAL)) {
+            eventLoop().turn();
+            Window::rehearse(size, rehearsal);
+        }
         return icon;
     });
     std::future<Bitmap> icon = start.get_future();

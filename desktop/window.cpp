@@ -101,6 +101,14 @@ Window::Window(const std::string& title, PixelSize size, std::unique_ptr<Video> 
 
 Window::~Window() = default;
 
+PixelSize Window::fittedOnDesktop(PixelSize size) {
+    return fitOnDesktop(size);
+}
+
+void Window::rehearse(PixelSize size, Painter& painter) {
+    nativeStage().paintFrame(painter, stageArea(size));
+}
+
 void Window::setIcon(const Bitmap& icon) {
     Bytes pixels = icon.pixels;
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,

@@ -35,6 +35,12 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// What `size` is reduced to for a window on the desktop to fit.
+    static platform::PixelSize fittedOnDesktop(platform::PixelSize size);
+    /// Paints the native stage as a window of `size` would, without drawing it, so that the texts and
+    /// layout of the first frame are ready before the window is.
+    static void rehearse(platform::PixelSize size, platform::Painter& painter);
+
     void setIcon(const platform::Bitmap& icon);
 
     /// Draws the native stage as it is now.

@@ -57,9 +57,34 @@ TEST(Xml, ReadsElementsAndAttributesAndRefusesBadText) {
 }
 
 TEST(Digests, MatchThePublishedVectors) {
-    EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    struct Vector {
+        std::string text;
+        const char* sha1;
+        const char* md5;
+    };
+    // Lengths on both sides of where the padding needs a second block.
+    const Vector vectors[] = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d", "900150983cd24fb0d6963f7d28e17f72"},
+        {std::string(55, 'a'), "c1c8bbdc22796e28c0e15163d20899b65621d65a",
+         "ef1772b6dff9a122358552954ad0df65"},
+        {std::string(56, 'a'), "c2db330f6083854c99d4b5bfb6e8f29f201be699",
+         "3b0c8ac703f828b04c6c197006d17218"},
+        {std::string(63, 'a'), "03f09f5b158a7a8cdad920bddc29b81c18a551f5",
+         "b06521f39153d618550606be297466d5"},
+        {std::string(64, 'a'), "0098ba824b5c16427bd7a1122a5a442a25ec644d",
+         "014842d480b571495a4a0363793f7367"},
+        {std::string(119, 'a'), "ee971065aaa017e0632a8ca6c77bb3bf8b1dfc56",
+         "8a7bd0732ed6a28ce75f6dabc90e1613"},
+        {std::string(1'000'000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f",
+         "7707d6ae4e027c70eea2a935c2296f21"},
+    };
+    for (const auto& [text, sha1, md5] : vectors) {
+        EXPECT_EQ(sha1Hex(text), sha1) << text.size();
+        EXPECT_EQ(md5Hex(text), md5) << text.size();
+    }
     EXPECT_NE(secureRandomBytes(16), secureRandomBytes(16));
+    EXPECT_EQ(secureRandomBytes(1000).size(), 1000U);
 }
 
 TEST(PercentEncoding, LeavesOnlyUnreservedCharacters) {

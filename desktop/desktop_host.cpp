@@ -17,6 +17,7 @@
 #include "desktop/window_input.h"
 #include "platform/display/native_stage.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/library.h"
 #include "platform/runtime/local_storage.h"
 #include "platform/runtime/runtime.h"
 
@@ -141,7 +142,12 @@ void run(const Options& options, const Application& application) {
     Mixer::install();
     runtime.provide<SocialNetwork>(std::make_shared<LocalSocialNetwork>(options.dataFolder));
 
+    // Loading the sound and transfer libraries beside the graphics driver would hold up the driver, whose
+    // loading is what the first frame waits for, so they open once the window is.
+    std::promise<void> windowOpen;
+    Library::openAfter(windowOpen.get_future().share());
     window = openWindowWhileStarting(options, application);
+    windowOpen.set_value();
     const auto input = std::make_shared<WindowInput>(*window);
     runtime.provide<TextEntry>(input);
     nativeStage().driverInfo = Renderer::driverInfo();

@@ -12,6 +12,10 @@ class Library {
 public:
     explicit Library(std::string fileName);
 
+    /// The libraries made from now on open only once `gate` is ready, so that they do not slow down the
+    /// loading of what is needed first.
+    static void openAfter(std::shared_future<void> gate);
+
     /// Whether the opening has ended, well or not.
     bool settled() const;
     /// Waits for the opening; false when the library cannot be opened.

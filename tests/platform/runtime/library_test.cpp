@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,19 @@ TEST(Library, ALibraryThatIsNotThereSaysSoAndHasNoFunctions) {
     EXPECT_FALSE(library.open());
     EXPECT_NE(library.error().find("libvantrel-none.so.0"), std::string::npos);
     EXPECT_EQ(library.function<void()>("anything"), nullptr);
+}
+
+TEST(Library, OpensOnlyOnceItsGateIsOpen) {
+    std::promise<void> gate;
+    Library::openAfter(gate.get_future().share());
+    const Library held("libz.so.1");
+    Library::openAfter({});
+    const Library free("libz.so.1");
+    EXPECT_TRUE(free.open());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(held.settled());
+    gate.set_value();
+    EXPECT_TRUE(held.open());
 }
 
 }  // namespace

@@ -17,16 +17,18 @@ inline constexpr PropertyGroup<FriendList> FRIENDS_GROUP{"friends"};
 inline constexpr PropertyGroup<FacebookIndex> FACEBOOK_INDEX_GROUP{"facebook_index"};
 inline constexpr PropertyGroup<MatchListReply> MATCHES_GROUP{"matches"};
 
-/// Writes the ledger as its own conversion would, keeping the conversions of its level tables.
+/// Writes the ledger as its own conversion does, keeping the conversions of its level tables.
 template <>
 struct GroupWriter<OfflineLedger> {
     Value operator()(const void* object) {
-        const auto& ledger = *static_cast<const OfflineLedger*>(object);
-        Value rest = toValue(OfflineLedger{.credits = ledger.credits, .items = ledger.items});
-        if (!ledger.level) return rest;
-        Value::Members members = rest.members();
-        members.emplace("level", mLevels(*ledger.level));
-        return Value::object(std::move(members), rest.className());
+        return recordToValue(*static_cast<const OfflineLedger*>(object),
+                             [this]<class Field>(const Field& field) {
+                                 if constexpr (std::same_as<Field, std::optional<OfflineLedger::Levels>>) {
+                                     return mLevels(*field);
+                                 } else {
+                                     return toValue(field);
+                                 }
+                             });
     }
 
     TableWriter<std::string> mLevels;

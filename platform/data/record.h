@@ -183,37 +183,45 @@ private:
     }
 };
 
+/// The class name that a record travels under; empty for an anonymous one.
+template <class T>
+constexpr std::string_view aliasOf() {
+    if constexpr (requires { T::ALIAS; }) {
+        return T::ALIAS;
+    } else {
+        return {};
+    }
+}
+
+/// A record as its object, with each field that holds something turned into a value by `write`.
+template <Record T, class Write>
+Value recordToValue(const T& record, Write&& write) {
+    Value::Members members;
+    T::fields(record, [&](std::string_view name, const auto& field) {
+        if constexpr (requires { field.has_value(); }) {
+            if (!field.has_value()) return;
+        }
+        members.emplace(name, write(field));
+    });
+    return Value::object(std::move(members), std::string(aliasOf<T>()));
+}
+
 /// A typed record reads only from an object of its alias.
 template <Record T>
 struct Codec<T> {
     static Value write(const T& record) {
-        Value::Members members;
-        T::fields(record, [&](std::string_view name, const auto& field) {
-            if constexpr (requires { field.has_value(); }) {
-                if (!field.has_value()) return;
-            }
-            members.emplace(name, toValue(field));
-        });
-        return Value::object(std::move(members), std::string(alias()));
+        return recordToValue(record, [](const auto& field) { return toValue(field); });
     }
 
     static std::optional<T> read(const Value& value) {
+        constexpr std::string_view ALIAS = aliasOf<T>();
         const std::optional<Value> object = asObject(value);
-        if (!object || (!alias().empty() && object->className() != alias())) return std::nullopt;
+        if (!object || (!ALIAS.empty() && object->className() != ALIAS)) return std::nullopt;
         T record{};
         T::fields(record, [&]<class Field>(std::string_view name, Field& field) {
             if (auto read = fromValue<Field>((*object)[name])) field = std::move(*read);
         });
         return record;
-    }
-
-private:
-    static constexpr std::string_view alias() {
-        if constexpr (requires { T::ALIAS; }) {
-            return T::ALIAS;
-        } else {
-            return {};
-        }
     }
 };
 

@@ -15,6 +15,11 @@ namespace {
 constexpr std::size_t BLOCK = 64;
 constexpr std::size_t LENGTH_BYTES = 8;
 
+/// How far byte `index` of a number `width` bytes wide lies from its low end, in bits.
+constexpr std::size_t shiftOf(std::size_t index, std::size_t width, std::endian order) {
+    return 8 * (order == std::endian::big ? width - 1 - index : index);
+}
+
 /// Both digests work on 64-byte blocks of the message followed by a 1 bit, zeros, and the length in bits in
 /// the last eight bytes, which are big-endian for SHA-1 and little-endian for MD5.
 template <class Compress>
@@ -30,19 +35,16 @@ void feedBlocks(std::string_view text, std::endian lengthOrder, Compress compres
     const std::size_t tailSize = rest + 1 + LENGTH_BYTES <= BLOCK ? BLOCK : 2 * BLOCK;
     const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
     for (std::size_t index = 0; index < LENGTH_BYTES; ++index) {
-        const std::size_t shift =
-            lengthOrder == std::endian::big ? 8 * (LENGTH_BYTES - 1 - index) : 8 * index;
-        tail[tailSize - LENGTH_BYTES + index] = static_cast<std::uint8_t>(bits >> shift);
+        tail[tailSize - LENGTH_BYTES + index] =
+            static_cast<std::uint8_t>(bits >> shiftOf(index, LENGTH_BYTES, lengthOrder));
     }
     for (std::size_t offset = 0; offset < tailSize; offset += BLOCK) compress(tail.data() + offset);
 }
 
 std::uint32_t wordAt(const std::uint8_t* bytes, std::endian order) {
     std::uint32_t word = 0;
-    for (int index = 0; index < 4; ++index) {
-        const int shift = order == std::endian::big ? 8 * (3 - index) : 8 * index;
-        word |= std::uint32_t{bytes[index]} << shift;
-    }
+    for (std::size_t index = 0; index < 4; ++index)
+        word |= std::uint32_t{bytes[index]} << shiftOf(index, 4, order);
     return word;
 }
 
@@ -50,8 +52,7 @@ template <std::size_t COUNT>
 std::string hexOf(const std::array<std::uint32_t, COUNT>& words, std::endian order) {
     std::array<std::uint8_t, 4 * COUNT> bytes{};
     for (std::size_t index = 0; index < bytes.size(); ++index) {
-        const std::size_t shift = order == std::endian::big ? 8 * (3 - index % 4) : 8 * (index % 4);
-        bytes[index] = static_cast<std::uint8_t>(words[index / 4] >> shift);
+        bytes[index] = static_cast<std::uint8_t>(words[index / 4] >> shiftOf(index % 4, 4, order));
     }
     return toHex(bytes);
 }

@@ -65,16 +65,22 @@ class MainLoop {
 public:
     MainLoop(Window& window, WindowInput& input) : mWindow(window), mInput(input) {}
 
-    void run() {
-        while (!Runtime::current().exitRequested()) {
-            handleInput();
-            eventLoop().turn();
-            if (nativeStage().active() && now() >= mNextFrame) drawFrame();
-        }
+    /// `firstTurn` is kept once the first turn has ended, which has shown the first frame unless the window
+    /// is hidden.
+    void run(std::promise<void>& firstTurn) {
+        turn();
+        firstTurn.set_value();
+        while (!Runtime::current().exitRequested()) turn();
     }
 
 private:
     static Microseconds now() { return eventLoop().clock().elapsed(); }
+
+    void turn() {
+        handleInput();
+        eventLoop().turn();
+        if (nativeStage().active() && now() >= mNextFrame) drawFrame();
+    }
 
     /// In milliseconds; -1 for as long as no input comes.
     int timeToSleep() const {
@@ -142,17 +148,17 @@ void run(const Options& options, const Application& application) {
     Mixer::install();
     runtime.provide<SocialNetwork>(std::make_shared<LocalSocialNetwork>(options.dataFolder));
 
-    // Loading the sound and transfer libraries beside the graphics driver would hold up the driver, whose
-    // loading is what the first frame waits for, so they open once the window is.
-    std::promise<void> windowOpen;
-    Library::openAfter(windowOpen.get_future().share());
+    // Loading the sound and transfer libraries holds up the graphics driver: beside its loading, and again
+    // at the first frame, whose shaders it links while the loader is busy with them. So they open once the
+    // first frame is on the screen.
+    std::promise<void> firstFrame;
+    Library::openAfter(firstFrame.get_future().share());
     window = openWindowWhileStarting(options, application);
-    windowOpen.set_value();
     const auto input = std::make_shared<WindowInput>(*window);
     runtime.provide<TextEntry>(input);
     nativeStage().driverInfo = Renderer::driverInfo();
     nativeStage().contextRestored();
-    MainLoop(*window, *input).run();
+    MainLoop(*window, *input).run(firstFrame);
 }
 
 }  // namespace

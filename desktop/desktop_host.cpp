@@ -2,16 +2,17 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <random>
 #include <thread>
 
 #include "desktop/audio/mixer.h"
 #include "desktop/device_profile.h"
+#include "desktop/heap_reserve.h"
 #include "desktop/services/local_social_network.h"
 #include "desktop/system_language.h"
 #include "desktop/window_input.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr Microseconds POLL_INTERVAL = 2ms;
 /// A profile with fewer pixels than this is shown magnified.
 constexpr int COMFORTABLE_HEIGHT = 960;
-/// Blocks of this size, which are pictures, go back to the system as soon as they are freed. Left to itself,
-/// the allocator raises the limit to the largest one that it has seen, and keeps them.
-constexpr int LARGE_BLOCK = 1 << 20;
 
 std::string findAssetFolder() {
     const auto folder =
@@ -65,11 +63,11 @@ class MainLoop {
 public:
     MainLoop(Window& window, WindowInput& input) : mWindow(window), mInput(input) {}
 
-    /// `firstTurn` is kept once the first turn has ended, which has shown the first frame unless the window
-    /// is hidden.
-    void run(std::promise<void>& firstTurn) {
+    /// `afterFirstTurn` runs once the first turn has ended, which has shown the first frame unless the
+    /// window is hidden.
+    void run(const std::function<void()>& afterFirstTurn) {
         turn();
-        firstTurn.set_value();
+        afterFirstTurn();
         while (!Runtime::current().exitRequested()) turn();
     }
 
@@ -114,7 +112,9 @@ private:
 
 /// Loading the graphics driver takes as long as the application's whole start-up, which needs no window
 /// until it draws. SDL wants this thread for the window, so meanwhile the application runs on another.
-std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application) {
+/// Meanwhile it also faults in the memory that the first frame's textures will take.
+std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application,
+                                                HeapReserve& reserve) {
     // Started first, since the application's sound must not start SDL at the same moment.
     auto video = std::make_unique<Window::Video>(Window::Kind::OnDesktop);
     const PixelSize size = Window::fittedOnDesktop(preferredWindowSize());
@@ -128,6 +128,7 @@ std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Ap
         for (; !windowOpen.stop_requested(); std::this_thread::sleep_for(POLL_INTERVAL)) {
             eventLoop().turn();
             Window::rehearse(size, rehearsal);
+            reserve.touch(Renderer::storageFor(rehearsal), windowOpen);
         }
         return icon;
     });
@@ -153,18 +154,23 @@ void run(const Options& options, const Application& application) {
     // first frame is on the screen.
     std::promise<void> firstFrame;
     Library::openAfter(firstFrame.get_future().share());
-    window = openWindowWhileStarting(options, application);
+    auto reserve = std::make_unique<HeapReserve>();
+    window = openWindowWhileStarting(options, application, *reserve);
     const auto input = std::make_shared<WindowInput>(*window);
     runtime.provide<TextEntry>(input);
     nativeStage().driverInfo = Renderer::driverInfo();
     nativeStage().contextRestored();
-    MainLoop(*window, *input).run(firstFrame);
+    reserve->release();  // The first frame's textures take its place.
+    MainLoop(*window, *input).run([&] {
+        reserve.reset();
+        firstFrame.set_value();
+    });
 }
 
 }  // namespace
 
 int runOnDesktop(int argc, const char* const* argv, const Application& application) {
-    ::mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    returnLargeBlocksAtOnce();
     try {
         if (const auto options = parseOptions(argc, argv, application.name)) run(*options, application);
         return EXIT_SUCCESS;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <png.h>
-#include <sys/mman.h>
 
 #include <array>
 #include <csetjmp>
@@ -16,6 +15,7 @@
 
 #include "platform/data/texture_file.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/huge_pages.h"
 
 namespace platform {
 
@@ -58,13 +58,6 @@ PixelSize measureJpeg(ByteView file) {
         const bool isNote = marker >= 0xFFE0 && marker <= 0xFFFE;
         if (!isTable && !isNote) throw DataError("The picture is damaged");
     }
-}
-
-/// An atlas is thousands of ordinary pages, which are slow to fault in one by one.
-void askForHugePages(void* memory, std::size_t size) {
-    constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
-    if (std::align(HUGE_PAGE, HUGE_PAGE, memory, size))
-        ::madvise(memory, size - size % HUGE_PAGE, MADV_HUGEPAGE);
 }
 
 void requireSize(PixelSize found, PixelSize declared) {

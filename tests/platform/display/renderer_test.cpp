@@ -40,6 +40,13 @@ TextureAtlas atlasOf(const std::string& pictures, FileKind kind = FileKind::Pict
             parseXml("<TextureAtlas density='2'>" + pictures + "</TextureAtlas>"), 10};
 }
 
+/// The two halves of `twoColorFile`, "white" and "blue".
+TextureAtlas halvesOf(FileKind kind) {
+    return atlasOf(
+        "<SubTexture name='white' width='4' height='4'/><SubTexture name='blue' x='4' width='4' height='4'/>",
+        kind);
+}
+
 class RendererTest : public testing::TestWithParam<FileKind> {};
 
 INSTANTIATE_TEST_SUITE_P(FromEitherFile, RendererTest, testing::Values(FileKind::Picture, FileKind::Texture),
@@ -50,10 +57,7 @@ INSTANTIATE_TEST_SUITE_P(FromEitherFile, RendererTest, testing::Values(FileKind:
 TEST_P(RendererTest, DrawsTintOpacityBlendingAndClipsAndSurvivesALostContext) {
     TestStage device;
     Sprite& root = device.startEngine(WIDTH);
-    const TextureAtlas atlas = atlasOf(
-        "<SubTexture name='white' width='4' height='4'/><SubTexture name='blue' x='4' width='4' "
-        "height='4'/>",
-        GetParam());
+    const TextureAtlas atlas = halvesOf(GetParam());
     root.add<Quad>(WIDTH, 100, 0x004000);
     root.add<Image>(atlas.getTexture("white"))->color = 0xFF8000;
     root.add<Image>(atlas.getTexture("blue"))->x = 20;
@@ -128,10 +132,7 @@ TEST(Drawing, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
 TEST(Drawing, AFrameNeedsRoomForEveryLevelOfEachOfItsTexturesOnce) {
     TestStage device;
     Sprite& root = device.startEngine(WIDTH);
-    const TextureAtlas atlas = atlasOf(
-        "<SubTexture name='white' width='4' height='4'/><SubTexture name='blue' x='4' width='4' "
-        "height='4'/>",
-        FileKind::Texture);
+    const TextureAtlas atlas = halvesOf(FileKind::Texture);
     root.add<Image>(atlas.getTexture("white"));
     root.add<Quad>(20, 20, WHITE)->x = 10;
     root.add<Image>(atlas.getTexture("blue"))->x = 20;

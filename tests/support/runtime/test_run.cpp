@@ -21,7 +21,7 @@ constexpr auto SETTLE_LIMIT = 60s;
 
 TestRun::TestRun(RuntimeSettings settings) : mClock(CALENDAR_START) {
     if (settings.assetFolder.empty()) settings.assetFolder = buildPath("assets");
-    if (settings.dataFolder.empty()) settings.dataFolder = mFreshFolder.path();
+    if (settings.dataFolder.empty()) settings.dataFolder = mFreshFolder.emplace().path();
     mRuntime = std::make_unique<Runtime>(mClock, std::move(settings));
 
     setTraceSink([this, echo = std::getenv("VANTREL_TRACE") != nullptr](std::string_view line) {

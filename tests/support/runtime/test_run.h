@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/runtime.h"
 #include "tests/support/runtime/temp_folder.h"
 
@@ -39,7 +41,8 @@ protected:
 private:
     void step(Microseconds time);
 
-    TempFolder mFreshFolder;
+    /// Made only when no data folder is given, so that a run in a process that is killed leaves nothing.
+    std::optional<TempFolder> mFreshFolder;
     VirtualClock mClock;
     std::string mLog;
     std::unique_ptr<Runtime> mRuntime;

@@ -22,6 +22,11 @@ enum Marker : std::uint8_t {
     OBJECT,
     XML,
     BYTE_ARRAY,
+    VECTOR_INT,
+    VECTOR_UINT,
+    VECTOR_DOUBLE,
+    VECTOR_OBJECT,
+    DICTIONARY,
 };
 
 constexpr std::int32_t U29_RANGE = 1 << 29;
@@ -107,7 +112,12 @@ Value Amf3Reader::read() {
         case ARRAY:
         case OBJECT:
         case XML:
-        case BYTE_ARRAY: return readReferable(marker);
+        case BYTE_ARRAY:
+        case VECTOR_INT:
+        case VECTOR_UINT:
+        case VECTOR_DOUBLE:
+        case VECTOR_OBJECT:
+        case DICTIONARY: return readReferable(marker);
         default: throw DataError("Unknown AMF3 type " + std::to_string(marker));
     }
 }
@@ -144,9 +154,17 @@ Value Amf3Reader::readReferable(std::uint8_t marker) {
 
 Value Amf3Reader::readContent(std::uint8_t marker, std::uint32_t header) {
     const std::uint32_t length = header >> 1;
-    if (marker == OBJECT) return readObject(header);
-    if (marker == ARRAY) return readArray(length);
-    if (marker == DATE) return mInput.readDouble();
+    switch (marker) {
+        case OBJECT: return readObject(header);
+        case ARRAY: return readArray(length);
+        case DATE: return mInput.readDouble();
+        case VECTOR_INT:
+        case VECTOR_UINT:
+        case VECTOR_DOUBLE: return readNumberVector(marker, length);
+        case VECTOR_OBJECT: return readObjectVector(length);
+        case DICTIONARY: return readDictionary(length);
+        default: break;
+    }
 
     mBudget.spendOnText(length);
     const ByteView bytes = mInput.readBytes(length);
@@ -166,6 +184,59 @@ Value Amf3Reader::readArray(std::uint32_t denseCount) {
         named.emplace(std::to_string(position), std::move(items[position]));
     }
     return Value::object(std::move(named));
+}
+
+Value Amf3Reader::readNumberVector(std::uint8_t marker, std::uint32_t count) {
+    // Whether the vector's length is fixed, which an array has no place for.
+    readFlag();
+    const std::size_t width = marker == VECTOR_DOUBLE ? sizeof(double) : sizeof(std::uint32_t);
+    if (count > mInput.remaining() / width) throw DataError("An AMF3 vector is longer than its data");
+    mBudget.spendOnValues(count);
+    Value::Array numbers;
+    numbers.reserve(count);
+    while (numbers.size() < count) {
+        switch (marker) {
+            case VECTOR_INT: numbers.emplace_back(static_cast<std::int32_t>(mInput.readU32())); break;
+            case VECTOR_UINT: numbers.emplace_back(mInput.readU32()); break;
+            default: numbers.emplace_back(mInput.readDouble()); break;
+        }
+    }
+    return numbers;
+}
+
+Value Amf3Reader::readObjectVector(std::uint32_t count) {
+    // Whether the length is fixed, and the class that every element has or derives from: an array has
+    // no place for either.
+    readFlag();
+    readString();
+    Value::Array items;
+    while (items.size() < count) items.push_back(read());
+    return items;
+}
+
+Value Amf3Reader::readDictionary(std::uint32_t count) {
+    // Whether the keys are held weakly, which matters only to a peer that has objects for keys.
+    readFlag();
+    Value::Members entries;
+    for (std::uint32_t entry = 0; entry < count; ++entry) {
+        std::string name = readKeyName();
+        entries.insert_or_assign(std::move(name), read());
+    }
+    return Value::object(std::move(entries));
+}
+
+std::string Amf3Reader::readKeyName() {
+    const Value key = read();
+    if (key.isNumber()) {
+        mBudget.spendOnText(0);
+        return numberToText(*key.toNumber());
+    }
+    if (key.text().empty()) throw DataError("An AMF3 dictionary key is neither a name nor a number");
+    return key.text();
+}
+
+void Amf3Reader::readFlag() {
+    if (mInput.readU8() > 1) throw DataError("An AMF3 flag is neither 0 nor 1");
 }
 
 Value Amf3Reader::readObject(std::uint32_t header) {

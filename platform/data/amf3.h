@@ -18,8 +18,9 @@ Value decodeAmf3(ByteView bytes);
 
 /// Reads AMF3 values that share their references, and throws a `DataError` on bad input.
 ///
-/// Undefined reads as null, a date as its milliseconds since 1970, XML as its text, and an array with
-/// named entries as an object.
+/// Undefined reads as null, a date as its milliseconds since 1970, XML as its text, an array with named
+/// entries as an object, a vector as an array, and a dictionary as an object that names each entry by its
+/// key, which must be a text or a number.
 class Amf3Reader {
 public:
     Amf3Reader(ByteReader& input, ReadBudget& budget) : mInput(input), mBudget(budget), mObjects(budget) {}
@@ -38,6 +39,13 @@ private:
     Value readReferable(std::uint8_t marker);
     Value readContent(std::uint8_t marker, std::uint32_t header);
     Value readArray(std::uint32_t denseCount);
+    /// Of ints, uints or doubles, as `marker` says.
+    Value readNumberVector(std::uint8_t marker, std::uint32_t count);
+    Value readObjectVector(std::uint32_t count);
+    Value readDictionary(std::uint32_t count);
+    std::string readKeyName();
+    /// A byte that may only be 0 or 1, and that no value keeps.
+    void readFlag();
     Value readObject(std::uint32_t header);
     const Traits& readTraits(std::uint32_t header);
     void readNamedMembers(Value::Members& members);

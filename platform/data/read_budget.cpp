@@ -20,6 +20,11 @@ ReadBudget::Cost ReadBudget::Level::cost() const {
     return {mBudget.mSize - mSizeBefore, mBudget.mDeepest - mBudget.mDepth + 1};
 }
 
+void ReadBudget::spendOnValues(std::size_t count) {
+    if (count > MAX_SIZE / sizeof(Value)) throw DataError("The data is too large");
+    spend(count * sizeof(Value));
+}
+
 void ReadBudget::spendAgain(Cost cost) {
     spend(cost.size);
     reach(mDepth + cost.depth);

@@ -37,6 +37,8 @@ public:
     };
 
     void spendOnValue() { spend(sizeof(Value)); }
+    /// At once, for what is about to be allocated in one piece.
+    void spendOnValues(std::size_t count);
     void spendOnText(std::size_t length) { spend(TEXT_OVERHEAD + length); }
     void spendAgain(Cost cost);
 

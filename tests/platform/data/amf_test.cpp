@@ -144,6 +144,62 @@ TEST(Amf3, ReadsFormsThatOnlyOthersWrite) {
     for (const auto& [listing, value] : cases) EXPECT_EQ(decodeAmf3(hex(listing)), value) << listing;
 }
 
+/// Each vector and the dictionary, with the flag byte that a value does not keep set both ways.
+TEST(Amf3, ReadsVectorsAsArraysAndADictionaryAsAnObjectByItsKeys) {
+    const Case cases[] = {
+        {"0d 07 00 00 00 00 01 ff ff ff ff 80 00 00 00", Value::array({1, -1, -2147483648.0})},
+        {"0e 05 01 ff ff ff ff 00 00 00 00", Value::array({4294967295.0, 0})},
+        {"0f 05 00 3f f8 00 00 00 00 00 00 80 00 00 00 00 00 00 00", Value::array({1.5, -0.0})},
+        {"0f 01 01", Value::array()},
+        // The type name is the first string of the table, and the element's class refers to it.
+        {"10 05 00 07 'Pet' 0a 13 00 09 'name' 06 07 'Rex' 04 05", Value::array({pet("Rex"), 5})},
+        {"10 03 01 01 06 03 'a'", Value::array({"a"})},
+        {"11 07 00 06 03 'k' 04 01 04 02 06 00 05 3f f8 00 00 00 00 00 00 03",
+         parseJson(R"({"k":1,"2":"k","1.5":true})")},
+        {"11 05 01 06 03 'k' 04 01 06 00 04 02", parseJson(R"({"k":2})")},
+        {"11 01 00", Value::object()},
+    };
+    for (const auto& [listing, value] : cases) {
+        SCOPED_TRACE(listing);
+        const Bytes bytes = hex(listing);
+        EXPECT_EQ(decodeAmf3(bytes), value);
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+            EXPECT_THROW(decodeAmf3(ByteView(bytes).first(size)), DataError);
+        }
+    }
+}
+
+/// Vectors and dictionaries take places among the objects, and a vector's type name among the strings.
+TEST(Amf3, ReferencesReachVectorsAndDictionariesInTheObjectTable) {
+    const Value vector = Value::array({9});
+    const Value dictionary = Value::object({{"v", vector}});
+    EXPECT_EQ(decodeAmf3(hex("09 0b 01 0e 03 00 00 00 00 09 11 03 00 06 03 'v' 0e 02 11 04 06 00 09 02")),
+              Value::array({vector, dictionary, dictionary, "v", vector}));
+    EXPECT_EQ(decodeAmf3(hex("09 05 01 10 01 00 07 'Pet' 0a 13 00 09 'name' 06 00")),
+              Value::array({Value::array(), pet("Pet")}));
+}
+
+TEST(Amf3, RefusesMalformedVectorsAndDictionaries) {
+    Bytes tooManyNumbers = hex("0d 82 b1 96 81 00");
+    tooManyNumbers.resize(tooManyNumbers.size() + 5'000'000 * 4);
+
+    const std::pair<std::string, Bytes> cases[] = {
+        {"a flag that is neither 0 nor 1", hex("0d 03 02 00 00 00 01")},
+        {"a weak-keys flag of 2", hex("11 03 02 06 03 'k' 04 01")},
+        {"a null key", hex("11 03 00 01 04 01")},
+        {"an empty key", hex("11 03 00 06 01 04 01")},
+        {"a Boolean key", hex("11 03 00 03 04 01")},
+        {"an object for a key", hex("11 03 00 0a 0b 01 01 04 01")},
+        {"a dictionary within itself", hex("11 03 00 06 03 'k' 11 00")},
+        {"the most doubles that a length can say", hex("0f ff ff ff ff 00 00")},
+        {"more objects than bytes", hex("10 ff ff ff ff 00 01 01")},
+        {"more entries than bytes", hex("11 ff ff ff ff 00 04 01 04 01")},
+        {"more numbers than the size allowed", tooManyNumbers},
+        {"dictionaries nested too deeply", hex(repeated("11 03 00 06 03 'k' ", 100) + "01")},
+    };
+    for (const auto& [what, bytes] : cases) EXPECT_THROW(decodeAmf3(bytes), DataError) << what;
+}
+
 TEST(Amf3, RefusesWhatWouldRunAway) {
     // Each array holds the one before it twice.
     std::string doubling = "09 51 01 09 01 01";

@@ -128,11 +128,11 @@ void MatchGameApplication::startMatch(const StartMatchRequest& request) {
     const VO_Player other =
         match.player ? *match.player : VO_Player{.idx = match.otherSide(player->idx).playerIdx};
     if (match.challenge_status == ChallengeStatus::BY_FACEBOOK) {
-        GameService::startMatchFacebook(GAME_ID, player->idx, other.fb_id, other.name, data, state,
-                                        handleAnswer);
+        GameService::startMatchFacebook(GAME_ID, player->idx, absentIfEmpty(other.fb_id),
+                                        absentIfEmpty(other.name), data, state, handleAnswer);
     } else if (match.challenge_status == ChallengeStatus::BY_EMAIL) {
-        GameService::startMatchEmail(GAME_ID, player->idx, other.email, other.name, data, state,
-                                     handleAnswer);
+        GameService::startMatchEmail(GAME_ID, player->idx, absentIfEmpty(other.email),
+                                     absentIfEmpty(other.name), data, state, handleAnswer);
     } else {
         GameService::startMatch(match.idx, player->idx, other.idx, data, state, handleAnswer);
     }

@@ -88,7 +88,7 @@ void OnlineGameApplication::checkCurrentLoginPlayer() {
     if (!internetAvailable()) return handleAuthenticate(saved);
 
     connectionStatus = ConnectionStatus::AUTHENTICATE;
-    PlayerService::authenticate(GAME_ID, saved->username, device(),
+    PlayerService::authenticate(GAME_ID, absentIfEmpty(saved->username), device(),
                                 whileAlive([this](const PlayerPtr& answer) { handleAuthenticate(answer); }));
 }
 

@@ -17,15 +17,15 @@ void GameService::getBestMatchPlayer(double player_idx, RecordCallback<VO_Player
     callCommand(GET_BEST_MATCH_PLAYER, expectRecord(std::move(callback)), player_idx);
 }
 
-void GameService::startMatchFacebook(double game_id, double player_idx, const std::string& fb_id,
-                                     const std::string& name, const std::string& game_data,
+void GameService::startMatchFacebook(double game_id, double player_idx, const OptionalText& fb_id,
+                                     const OptionalText& name, const std::string& game_data,
                                      const std::string& game_state, RecordCallback<VO_Match> callback) {
     callCommand(START_MATCH_FACEBOOK, expectRecord(std::move(callback)), game_id, player_idx, fb_id, name,
                 game_data, game_state);
 }
 
-void GameService::startMatchEmail(double game_id, double player_idx, const std::string& email,
-                                  const std::string& name, const std::string& game_data,
+void GameService::startMatchEmail(double game_id, double player_idx, const OptionalText& email,
+                                  const OptionalText& name, const std::string& game_data,
                                   const std::string& game_state, RecordCallback<VO_Match> callback) {
     callCommand(START_MATCH_EMAIL, expectRecord(std::move(callback)), game_id, player_idx, email, name,
                 game_data, game_state);
@@ -51,7 +51,7 @@ void GameService::completeMatch(double match_idx, double player_idx, std::functi
 }
 
 void GameService::notifyMatch(double game_id, double match_idx, double player_idx,
-                              const std::string& facebook_id, const std::string& msg,
+                              const OptionalText& facebook_id, const std::string& msg,
                               ValueCallback callback) {
     callCommand(NOTIFY_MATCH, std::move(callback), game_id, match_idx, player_idx, facebook_id, msg);
 }
@@ -62,7 +62,7 @@ void GameService::getWorldScore(double game_id, const Value& leaderboard_id, dou
 }
 
 void GameService::getFriendsScore(double game_id, const Value& leaderboard_id,
-                                  const std::string& player_fb_id, const Value::Array& friends,
+                                  const OptionalText& player_fb_id, const Value::Array& friends,
                                   ValueCallback callback) {
     trace("getFriendsScore");
     callCommand(GET_FRIENDS_SCORE, std::move(callback), game_id, leaderboard_id, player_fb_id, friends);

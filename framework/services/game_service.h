@@ -30,12 +30,12 @@ public:
     static void getMatches(double player_idx, RecordCallback<MatchListReply> callback = {});
     static void getBestMatchPlayer(double player_idx, RecordCallback<VO_Player> callback = {});
     /// `fb_id` and `name` are the challenged friend's.
-    static void startMatchFacebook(double game_id, double player_idx, const std::string& fb_id,
-                                   const std::string& name, const std::string& game_data,
+    static void startMatchFacebook(double game_id, double player_idx, const OptionalText& fb_id,
+                                   const OptionalText& name, const std::string& game_data,
                                    const std::string& game_state, RecordCallback<VO_Match> callback = {});
     /// `email` and `name` are the challenged person's.
-    static void startMatchEmail(double game_id, double player_idx, const std::string& email,
-                                const std::string& name, const std::string& game_data,
+    static void startMatchEmail(double game_id, double player_idx, const OptionalText& email,
+                                const OptionalText& name, const std::string& game_data,
                                 const std::string& game_state, RecordCallback<VO_Match> callback = {});
     /// A `match_idx` of 0 asks for a new match.
     static void startMatch(double match_idx, double player_idx, double other_player_idx,
@@ -48,12 +48,12 @@ public:
     static void completeMatch(double match_idx, double player_idx, std::function<void(double)> callback = {});
     /// `player_idx` and `facebook_id` are the opponent's.
     static void notifyMatch(double game_id, double match_idx, double player_idx,
-                            const std::string& facebook_id, const std::string& msg,
+                            const OptionalText& facebook_id, const std::string& msg,
                             ValueCallback callback = {});
 
     static void getWorldScore(double game_id, const Value& leaderboard_id, double start = 0,
                               double length = 30, ValueCallback callback = {});
-    static void getFriendsScore(double game_id, const Value& leaderboard_id, const std::string& player_fb_id,
+    static void getFriendsScore(double game_id, const Value& leaderboard_id, const OptionalText& player_fb_id,
                                 const Value::Array& friends, ValueCallback callback = {});
     static void getPlayerScore(double game_id, const Value& leaderboard_id, double player_idx,
                                const Value::Array& players, ValueCallback callback = {});

@@ -26,7 +26,7 @@ void PlayerService::endSession(ValueCallback callback) {
     callCommand(END_SESSION, std::move(callback));
 }
 
-void PlayerService::authenticate(double game_idx, const std::string& username, const DeviceIdentity& device,
+void PlayerService::authenticate(double game_idx, const OptionalText& username, const DeviceIdentity& device,
                                  RecordCallback<VO_Player> callback) {
     callCommand(AUTHENTICATE, expectRecord(std::move(callback)), game_idx, username, device.type, device.uid,
                 device.token);

@@ -48,7 +48,8 @@ public:
                      std::function<void(bool)> callback = {});
     static void endSession(ValueCallback callback = {});
 
-    static void authenticate(double game_idx, const std::string& username, const DeviceIdentity& device,
+    /// A player of the social network may have no `username`.
+    static void authenticate(double game_idx, const OptionalText& username, const DeviceIdentity& device,
                              RecordCallback<VO_Player> callback = {});
     /// `password` is the SHA-1 digest of what the player typed.
     static void loginEmail(double game_idx, const std::string& email, const std::string& password,

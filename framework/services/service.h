@@ -17,6 +17,11 @@ using RecordCallback = std::function<void(std::shared_ptr<T>)>;
 /// A text that travels as null when it is absent.
 using OptionalText = std::optional<std::string>;
 
+/// A text of a value object, which holds an absent text as an empty one.
+inline OptionalText absentIfEmpty(const std::string& text) {
+    return text.empty() ? std::nullopt : OptionalText(text);
+}
+
 /// A record that travels under its alias, and so cannot be taken for another.
 template <class T>
 concept TypedRecord = requires {

@@ -21,7 +21,7 @@ void nudgeOpponent(VO_Match& match) {
     const VO_Player& own = *OnlineGameApplication::player;
     match.ownSide(own.idx).status = MatchStatus::WAIT;
     GameService::notifyMatch(OnlineGameApplication::GAME_ID, match.idx, match.otherSide(own.idx).playerIdx,
-                             match.player ? match.player->fb_id : "",
+                             match.player ? absentIfEmpty(match.player->fb_id) : std::nullopt,
                              StringUtil::substitute(Language::NOTIFYICATION_MSG_NUDGE, own.name));
 }
 

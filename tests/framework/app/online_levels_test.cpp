@@ -113,7 +113,8 @@ TEST_F(OnlineLevelTest, AFirstRunLogsInByEmailAndTheNextAuthenticatesOnce) {
 
     start();
     dispatch(GameEventType::AUTHENTICATE);
-    EXPECT_EQ(count(PlayerService::AUTHENTICATE), 1);
+    EXPECT_THAT(server->sent(PlayerService::AUTHENTICATE),
+                ElementsAre(Value::array({2, "ann", App::deviceIndex, App::deviceID, "push"})));
     EXPECT_EQ(App::connectionStatus, Status::ONLINE);
     EXPECT_EQ(scene(), "main");
 }
@@ -210,6 +211,7 @@ TEST_F(OnlineLevelTest, ASocialLoginRegistersTheProfileAndFetchesTheFriendsAtEve
 
     start(knowsBob);
     EXPECT_THAT(social->asked, ElementsAre("reauthorize", "/me/friends"));
+    EXPECT_THAT(last(PlayerService::AUTHENTICATE), HasSubstr("[2,null,")) << "Bob has no user name";
     dispatch(GameEventType::CREATE_PLAYER, {"annie"});
     EXPECT_THAT(last(PlayerService::CREATE_PLAYER), HasSubstr(R"([2,"annie","55",)"));
 }
@@ -322,8 +324,15 @@ TEST_F(MatchLevelTest, EachKindOfChallengeIsSentOnceAndTakesOverTheAnswer) {
 
     dispatch(MatchEventType::START_MATCH,
              {.match = newMatch(7, bob, ChallengeStatus::BY_EMAIL), .callback = record});
+    const auto nameless = std::make_shared<VO_Player>(VO_Player{.fb_id = "67", .email = "cy@c.co"});
+    for (const ChallengeStatus status : {ChallengeStatus::BY_FACEBOOK, ChallengeStatus::BY_EMAIL}) {
+        dispatch(MatchEventType::START_MATCH, {.match = newMatch(7, nameless, status)});
+    }
+    EXPECT_EQ(last(GameService::START_MATCH_FACEBOOK), R"([2,7,"67",null,"NULL","NULL"])");
     dispatch(MatchEventType::START_MATCH, {.match = listed(99), .callback = record});
-    EXPECT_EQ(last(GameService::START_MATCH_EMAIL), R"([2,7,"bob@b.co","Bob","NULL","NULL"])");
+    EXPECT_THAT(server->sent(GameService::START_MATCH_EMAIL),
+                ElementsAre(Value::array({2, 7, "bob@b.co", "Bob", "NULL", "NULL"}),
+                            Value::array({2, 7, "cy@c.co", nullptr, "NULL", "NULL"})));
     EXPECT_EQ(last(GameService::START_MATCH), R"([4,7,99,"NULL","NULL"])");
     EXPECT_THAT(answers, ElementsAre(testing::NotNull(), nullptr, nullptr));
 }

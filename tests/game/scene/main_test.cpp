@@ -14,7 +14,6 @@ using enum MatchStatus;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 constexpr const char* ROUND = R"({"id":"first_steps","index":[1],"pindex":[2]})";
 
@@ -85,7 +84,8 @@ TEST_F(HubTest, AMatchWithoutItsOpponentDrawsAndCanBeNudged) {
     enterHub();
     game.tap(Language::NUDGE);
     game.settle();
-    EXPECT_THAT(game.network().sent(GameService::NOTIFY_MATCH), SizeIs(1));
+    EXPECT_THAT(game.network().sent(GameService::NOTIFY_MATCH),
+                ElementsAre(Value::array({2, 112, 12, nullptr, "Ann nudged you! Start your turn!"})));
 }
 
 TEST_F(HubTest, ARoundThatCannotBePlayedHereAsksForAnUpgradeAndSendsNothing) {

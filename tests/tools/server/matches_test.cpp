@@ -199,6 +199,19 @@ TEST_F(MatchesTest, SomeoneWhoIsChallengedBeforeJoiningFindsTheMatch) {
     }
 }
 
+/// The game sends null for a text that it does not have.
+TEST_F(MatchesTest, AChallengeNeedsTheAddressButNotTheName) {
+    for (const bool social : {true, false}) {
+        const char* target = social ? "MatchServices.startMatchFacebook" : "MatchServices.startMatchEmail";
+        const Value address = social ? "1007" : "dora@example.test";
+        EXPECT_THAT(mAnna.call(target, {GAME_ID, mAnna.idx, nullptr, "Dora", puzzles("easy"), "NULL"}),
+                    isRefused(ErrorCode::BadArgument));
+        const auto match =
+            mAnna.ask<VO_Match>(target, {GAME_ID, mAnna.idx, address, nullptr, puzzles("easy"), "NULL"});
+        EXPECT_TRUE(mAnna.matches().findPlayer(match.player_idx)) << target;
+    }
+}
+
 TEST_F(MatchesTest, RefusesMovesOutOfTurnAndBadRecords) {
     const auto refusedChallenge = [&](double opponent, const std::string& gameData) {
         EXPECT_THAT(mAnna.call("MatchServices.startMatch", {0, mAnna.idx, opponent, gameData}),

@@ -8,6 +8,7 @@
 #include "game/events/vantrel_event_type.h"
 #include "game/ui/scene_parts.h"
 #include "game/ui/theme.h"
+#include "platform/runtime/trace.h"
 
 namespace ol {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 constexpr double TITLE_SIZE = 16;
 
 }  // namespace
+
+/// The trace shows the solution of the puzzle that the scene opens with.
+void SingleGame::initResources() {
+    Game::initResources();
+    visit().table->printFlow(trace);
+}
 
 void SingleGame::createChildren() {
     Game::createChildren();

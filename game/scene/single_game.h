@@ -20,6 +20,7 @@ public:
     void hide() override;
 
 protected:
+    void initResources() override;
     void createChildren() override;
     void handleShowAnimationComplete() override;
     void handleBoardUpdate(Board& board) override;

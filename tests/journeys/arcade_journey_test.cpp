@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@ namespace {
 
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 /// It has three contents.
@@ -140,6 +142,17 @@ TEST(ArcadeJourney, APerfectSolveOpensTheNextLevelForGood) {
     EXPECT_TRUE(levelButton(game, 5)->lock());
     openLevel(game, 4);
     EXPECT_THAT(game.texts(), showsLevel(5));
+}
+
+TEST(ArcadeJourney, ThePuzzleThatAGameOpensWithIsTracedFlowByFlow) {
+    TestGame game;
+    startLevel(game, 2);
+    const std::vector<Flow*>& flows = boardOf(game).table()->flows();
+    std::string lines;
+    for (std::size_t position = 0; position < flows.size(); ++position) {
+        lines += fmt::format("flow {} : {}\n", position, flows[position]->toString());
+    }
+    EXPECT_THAT(game.log(), HasSubstr(lines));
 }
 
 TEST(ArcadeJourney, AWorseReplayKeepsTheBestAndLosesTheStar) {

@@ -35,15 +35,17 @@ struct MatchResults {
     /// The time limit of the last step, in milliseconds.
     double totalTime = 0;
     std::vector<int> scoreArray;
-    /// The milliseconds used in each step; 0 where the time ran out.
-    std::vector<double> timeArray;
+    /// The milliseconds used in each step; 0, or null, where the time ran out.
+    std::vector<std::optional<double>> timeArray;
     /// `DOUBLE_SCORE` under the number, from 1, of each step played with that power-up.
     std::map<int, std::string> powerupsIndex;
     /// Added by the server once both have played: `WON`, `LOST`, or anything else for a draw.
     std::optional<std::string> result;
 
     /// Steps count from 1. One that the record lacks has run out of time.
-    double timeOf(int step) const { return step <= std::ssize(timeArray) ? timeArray[step - 1] : 0; }
+    double timeOf(int step) const {
+        return step <= std::ssize(timeArray) ? timeArray[step - 1].value_or(0) : 0;
+    }
 
     bool isDoubled(int step) const {
         const auto entry = powerupsIndex.find(step);

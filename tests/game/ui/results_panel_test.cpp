@@ -36,7 +36,7 @@ protected:
     }
 
     static std::string roundOf(std::size_t games) {
-        return toJson(toValue(MatchResults{.timeArray = std::vector<double>(games, 1)}));
+        return toJson(toValue(MatchResults{.timeArray = std::vector<std::optional<double>>(games, 1)}));
     }
 
     double rowPitch() {
@@ -50,15 +50,16 @@ protected:
 TEST_F(ResultsPanelTest, ShowsTheLastRoundSideBySideAndContinuesOnce) {
     match.guest_results = "pending";
     match.last_guest_results =
-        R"({"score":4321,"credits":9,"timeArray":[5000,0,1],"powerupsIndex":{"1":"0","2":"1"},"result":"won"})";
-    match.last_host_results = R"({"score":900,"timeArray":[12345.6,625],"powerupsIndex":{"3":1}})";
+        R"({"score":4321,"credits":9,"timeArray":[5000,0,1,null],"powerupsIndex":{"1":"0","2":"1"},"result":"won"})";
+    match.last_host_results = R"({"score":900,"timeArray":[12345.6,null,625],"powerupsIndex":{"3":1}})";
     int continued = 0;
     show(true, [&] { ++continued; });
 
-    EXPECT_THAT(stage.texts(), ElementsAre("Me", "4,321", "Ada", "900", "Continue",  //
-                                           "1", "Game", "5.00", "12.35",             //
-                                           "2", "Game", "Not Completed", "0.63",     //
-                                           "3", "Game", "0.00", "Not Completed",     //
+    EXPECT_THAT(stage.texts(), ElementsAre("Me", "4,321", "Ada", "900", "Continue",        //
+                                           "1", "Game", "5.00", "12.35",                   //
+                                           "2", "Game", "Not Completed", "Not Completed",  //
+                                           "3", "Game", "0.00", "0.63",                    //
+                                           "4", "Game", "Not Completed", "Not Completed",  //
                                            "You Won", "9"));
     const auto rows = stage.findAll<ResultIcon>();
     const auto marks = stage.findAll<Image>(

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Der er ikke flere videoer. Prøv igen senere.",
 
     .TUTORIAL_TEXT = {"Forbind prikker med samme farve", "Fyld alle felter", "Undgå forhindringerne",
-                      "Bland farverne"},
+                      "Bland farverne", "Gå over broen"},
     .IAP_TITLE = {.video = "Gratis RINGE\nfor at se en video", .offer = "Gratis RINGE\nvia et tilbud"},
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Keine Videos mehr. Versuche es später erneut.",
 
     .TUTORIAL_TEXT = {"Verbinde die Punkte gleicher Farbe", "Fülle alle Felder", "Umgehe die Hindernisse",
-                      "Mische die Farben"},
+                      "Mische die Farben", "Überquere die Brücke"},
     .IAP_TITLE = {.video = "Gratis-RINGE\nfür ein Video", .offer = "Gratis-RINGE\nüber ein Angebot"},
 };
 

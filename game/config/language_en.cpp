@@ -134,7 +134,7 @@ constexpr TextTable ENGLISH_TEXTS{
     .ALERT_NO_VIDEO = "No More Video. Try again later.",
 
     .TUTORIAL_TEXT = {"Join the dots of each color", "Fill all the space", "Avoid the obstacles",
-                      "Mix the color"},
+                      "Mix the color", "Cross the bridge"},
     .IAP_TITLE = {.video = "Free RINGS\nby watching video", .offer = "Free RINGS\nby completing offer"},
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "No quedan vídeos. Inténtalo más tarde.",
 
     .TUTORIAL_TEXT = {"Une los puntos del mismo color", "Llena todas las casillas", "Evita los obstáculos",
-                      "Mezcla los colores"},
+                      "Mezcla los colores", "Cruza el puente"},
     .IAP_TITLE = {.video = "ANILLOS gratis\npor ver un vídeo", .offer = "ANILLOS gratis\ncon una oferta"},
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Aucune vidéo disponible. Réessayez plus tard.",
 
     .TUTORIAL_TEXT = {"Reliez les points de même couleur", "Remplissez toutes les cases",
-                      "Évitez les obstacles", "Mélangez les couleurs"},
+                      "Évitez les obstacles", "Mélangez les couleurs", "Traversez le pont"},
     .IAP_TITLE = {.video = "ANNEAUX gratuits\navec une vidéo", .offer = "ANNEAUX gratuits\navec une offre"},
 };
 

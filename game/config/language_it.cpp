@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Video esauriti. Riprova più tardi.",
 
     .TUTORIAL_TEXT = {"Unisci i punti dello stesso colore", "Riempi tutte le caselle", "Evita gli ostacoli",
-                      "Mescola i colori"},
+                      "Mescola i colori", "Attraversa il ponte"},
     .IAP_TITLE = {.video = "ANELLI gratis\ncon un video", .offer = "ANELLI gratis\ncon un'offerta"},
 };
 

@@ -134,8 +134,8 @@ constexpr TextTable TEXTS{
     .ALERT_PLEASE_UPGRADE = "플레이하려면 게임을 업데이트하세요!",
     .ALERT_NO_VIDEO = "동영상이 없습니다. 나중에 다시 시도해 주세요.",
 
-    .TUTORIAL_TEXT = {"같은 색의 점을 연결하세요", "모든 칸을 채우세요", "장애물을 피하세요",
-                      "색을 섞으세요"},
+    .TUTORIAL_TEXT = {"같은 색의 점을 연결하세요", "모든 칸을 채우세요", "장애물을 피하세요", "색을 섞으세요",
+                      "다리를 건너세요"},
     .IAP_TITLE = {.video = "동영상 보고\n무료 링 받기", .offer = "미션 완료하고\n무료 링 받기"},
 };
 

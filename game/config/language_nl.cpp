@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Geen video's meer. Probeer het later.",
 
     .TUTORIAL_TEXT = {"Verbind de stippen van dezelfde kleur", "Vul alle vakjes", "Ontwijk de obstakels",
-                      "Meng de kleuren"},
+                      "Meng de kleuren", "Steek de brug over"},
     .IAP_TITLE = {.video = "Gratis RINGEN\nvoor een video", .offer = "Gratis RINGEN\nvoor een actie"},
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Ingen flere videoer. Prøv igjen senere.",
 
     .TUTORIAL_TEXT = {"Koble sammen prikkene\nmed samme farge", "Fyll alle rutene", "Unngå hindringene",
-                      "Bland fargene"},
+                      "Bland fargene", "Gå over broen"},
     .IAP_TITLE = {.video = "Gratis RINGER\nfor å se en video", .offer = "Gratis RINGER\nvia et tilbud"},
 };
 

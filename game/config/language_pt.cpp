@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Não há mais vídeos. Tente mais tarde.",
 
     .TUTORIAL_TEXT = {"Ligue os pontos da mesma cor", "Preencha todas as casas", "Evite os obstáculos",
-                      "Misture as cores"},
+                      "Misture as cores", "Atravesse a ponte"},
     .IAP_TITLE = {.video = "ANÉIS grátis\nvendo um vídeo", .offer = "ANÉIS grátis\ncom uma oferta"},
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Inga fler videor. Försök igen senare.",
 
     .TUTORIAL_TEXT = {"Koppla ihop prickar med samma färg", "Fyll alla rutor", "Undvik hindren",
-                      "Blanda färgerna"},
+                      "Blanda färgerna", "Gå över bron"},
     .IAP_TITLE = {.video = "Gratis RINGAR\nför en video", .offer = "Gratis RINGAR\nvia ett erbjudande"},
 };
 

@@ -23,7 +23,7 @@ struct TextTable {
     VANTREL_TEXT_KEYS(VANTREL_DECLARE_TEXT)
 #undef VANTREL_DECLARE_TEXT
 
-    std::array<Text, 4> TUTORIAL_TEXT;
+    std::array<Text, 5> TUTORIAL_TEXT;
     FreeCoinTitles IAP_TITLE;
 };
 

@@ -135,7 +135,7 @@ constexpr TextTable TEXTS{
     .ALERT_NO_VIDEO = "Video kalmadı. Daha sonra tekrar dene.",
 
     .TUTORIAL_TEXT = {"Aynı renkteki noktaları birleştir", "Tüm alanı doldur", "Engellerden kaçın",
-                      "Renkleri karıştır"},
+                      "Renkleri karıştır", "Köprüden geç"},
     .IAP_TITLE = {.video = "Video izle,\nbedava HALKA al", .offer = "Teklifi tamamla,\nbedava HALKA al"},
 };
 

@@ -134,7 +134,7 @@ constexpr TextTable TEXTS{
     .ALERT_PLEASE_UPGRADE = "請更新遊戲才能遊玩！",
     .ALERT_NO_VIDEO = "沒有更多影片了，請稍後再試。",
 
-    .TUTORIAL_TEXT = {"連接相同顏色的圓點", "填滿所有格子", "避開障礙物", "混合顏色"},
+    .TUTORIAL_TEXT = {"連接相同顏色的圓點", "填滿所有格子", "避開障礙物", "混合顏色", "穿越橋樑"},
     .IAP_TITLE = {.video = "看影片領免費金環", .offer = "完成任務領免費金環"},
 };
 

@@ -6,12 +6,6 @@
 #include "game/ui/theme.h"
 
 namespace ol {
-namespace {
-
-constexpr double CAPTION_HEIGHT = 60;
-constexpr double CAPTION_SIZE = 20;
-
-}  // namespace
 
 void HelpItem::init() {
     mImage = add<Image>(AssetsManager::getTexture(mData.picture, HELP_ATLAS));

@@ -12,6 +12,8 @@ class HelpItem : public BasicSprite {
 public:
     /// In points; no picture may be wider.
     static constexpr double WIDTH = 300;
+    static constexpr double CAPTION_HEIGHT = 60;
+    static constexpr double CAPTION_SIZE = 20;
 
     explicit HelpItem(HelpPage data) : mData(std::move(data)) {}
 

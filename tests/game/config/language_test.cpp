@@ -1,11 +1,14 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "game/config/config.h"
 #include "game/config/language_tables.h"
+#include "game/ui/help_item.h"
 #include "platform/data/utf8.h"
 #include "platform/display/font.h"
+#include "platform/display/text_layout.h"
 #include "tests/support/stage/test_stage.h"
 
 namespace test {
@@ -36,7 +39,7 @@ const std::vector<Table> TABLES{
     {Language_es::change, {}},
     {Language_ru::change, {}},
     {Language_tr::change, {}},
-    {Language_no::change, {"GAME_TIMESUP", "help-1"}},
+    {Language_no::change, {"GAME_TIMESUP", "TUTORIAL_TEXT 0"}},
     {Language_sw::change, {"LOGIN_FACEBOOK_LOGIN_BUTTON"}},
     {Language_da::change, {"GAME_TIMESUP"}},
     {Language_kr::change, {}},
@@ -47,8 +50,8 @@ Texts currentTexts() {
     Texts texts = Language::IAP_TITLE;
 #define COLLECT(key) texts[#key] = Language::key;
     VANTREL_TEXT_KEYS(COLLECT)
-    for (const HelpPage& page : Config::HELP_DATA)
-        texts[page.picture] = Language::TUTORIAL_TEXT.at(page.index);
+    for (std::size_t index = 0; index < Language::TUTORIAL_TEXT.size(); ++index)
+        texts[fmt::format("TUTORIAL_TEXT {}", index)] = Language::TUTORIAL_TEXT[index];
     return texts;
 }
 
@@ -98,6 +101,20 @@ TEST(Language, TheFontDrawsEveryCharacterOfEveryTable) {
             for (const char32_t character : decodeUtf8(text)) {
                 EXPECT_TRUE(character == '\n' || font->hasGlyph(character)) << key << ": " << text;
             }
+        }
+    }
+}
+
+TEST(Language, EveryTutorialCaptionFitsItsPageAtFullSize) {
+    TestStage stage;
+    EXPECT_EQ(Language::TUTORIAL_TEXT.at(Config::HELP_DATA.size()), "Cross the bridge");
+    const FontPtr font = findFont(Config::FONT);
+    const TextFrame caption{
+        .width = HelpItem::WIDTH, .height = HelpItem::CAPTION_HEIGHT, .fontSize = HelpItem::CAPTION_SIZE};
+    for (const Table& table : TABLES) {
+        table.change();
+        for (const std::string& text : Language::TUTORIAL_TEXT) {
+            EXPECT_EQ(layOutText(decodeUtf8(text), *font, caption).fontSize, caption.fontSize) << text;
         }
     }
 }

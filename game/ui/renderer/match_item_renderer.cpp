@@ -25,7 +25,7 @@ constexpr double DESCRIPTION_SIZE = 20;
 constexpr double COLON_WIDTH = 16;
 constexpr double NOTE_TOP = 46.5;
 constexpr double NOTE_HEIGHT = 12;
-constexpr double NOTE_SIZE = 8;
+constexpr double NOTE_SIZE = 7;
 constexpr double LAST_WINNER_WIDTH = 120;
 constexpr double LAST_PLAY_WIDTH = 104;
 constexpr double BUTTON_TOP = 5;
@@ -33,7 +33,7 @@ constexpr double BUTTON_LABEL_SIZE = 15;
 constexpr double MARK_SIZE = 18;
 constexpr double MARK_OVERHANG = 3;
 
-constexpr Color NAME_COLOR = 0x999999;
+constexpr Color LIGHT_GREY = 0x999999;
 constexpr Color WINNER_COLOR = 0xFF2200;
 
 /// The server's time for a match that has never been played, which is the beginning of 1990 at UTC+8.
@@ -80,7 +80,7 @@ void MatchItemRenderer::initialize() {
     const double inset = points(MARK_SIZE - MARK_OVERHANG);
     mFacebookImage->moveTo(mImage->right() - inset, mImage->bottom() - inset);
 
-    mNameText = addLine(NAME_TOP, NAME_HEIGHT, NAME_SIZE, NAME_COLOR);
+    mNameText = addLine(NAME_TOP, NAME_HEIGHT, NAME_SIZE, LIGHT_GREY);
     for (auto* text : {&mDescText, &mDescAText, &mDescBText}) {
         *text = addLine(DESCRIPTION_TOP, DESCRIPTION_HEIGHT, DESCRIPTION_SIZE, Palette::TEXT);
     }
@@ -96,7 +96,7 @@ void MatchItemRenderer::initialize() {
 
     mButton = addStatusButton(*this, "item-play", BUTTON_LABEL_SIZE);
     mButton->y = points(BUTTON_TOP);
-    mLastPlay = addLine(NOTE_TOP, NOTE_HEIGHT, NOTE_SIZE, Palette::GREY);
+    mLastPlay = addLine(NOTE_TOP, NOTE_HEIGHT, NOTE_SIZE, LIGHT_GREY);
     mLastPlay->setWidth(points(LAST_PLAY_WIDTH));
     mLastPlay->x = Config::CELL_WIDTH - mLastPlay->width();
     mLastPlay->hAlign = HAlign::Right;

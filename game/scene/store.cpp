@@ -11,7 +11,7 @@
 namespace ol {
 namespace {
 
-constexpr double RINGS_TOP = 40;
+constexpr double RINGS_TOP = 30;
 constexpr double RINGS_HEIGHT = 32;
 constexpr double BALANCE_SIZE = 15;
 constexpr double BALANCE_GAP = 4;

@@ -3,7 +3,6 @@
 #include "game/scene/login_create_email.h"
 #include "game/scene/login_create_password.h"
 #include "game/scene/login_create_username.h"
-#include "game/ui/theme.h"
 
 namespace ol::phone {
 
@@ -13,12 +12,12 @@ public:
     using Form::Form;
 
     void show() override {
-        this->placeControls(points(INPUT_WIDTH));
+        this->placeControls(INPUT_WIDTH);
         Form::show();
     }
 
 private:
-    /// In points, since some tablets use these variants too.
+    /// In stage units, also on the tablets that use these variants.
     static constexpr double INPUT_WIDTH = 300;
 };
 

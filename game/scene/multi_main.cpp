@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t OFFER_COUNT = 3;
 
+/// In stage units on every device.
 constexpr double MARGIN = 10;
 constexpr double PICTURE_SIZE = 50;
 constexpr double NAME_HEIGHT = 24;
@@ -63,18 +64,18 @@ void MultiMain::createChildren() {
 
 void MultiMain::layout(bool /*animated*/) {
     mMenu->update();
-    centerAcross(*mPlayerImage, mMenu->height() + points(MARGIN));
+    centerAcross(*mPlayerImage, mMenu->height() + MARGIN);
     centerAcross(*mPlayerText, mPlayerImage->bottom());
     mPlayerBackgroundLine->y = mPlayerText->bottom();
 
-    const double listTop = mPlayerBackgroundLine->bottom() + points(MARGIN);
+    const double listTop = mPlayerBackgroundLine->bottom() + MARGIN;
     placeList(*mList, listTop, listTop + OFFER_COUNT * (Config::CELL_HEIGHT + LIST_GAP));
     mList->refreshRows();
 
     mContinueButton->setText(Language::MULTI_MAIN_GET_MORE);
     const double booster = mBooster1Button->width();
     const double left = (stageWidth() - 2 * booster - points(BUTTON_GAP) - mContinueButton->width()) / 2;
-    const double top = mList->bottom() + points(MARGIN);
+    const double top = mList->bottom() + MARGIN;
     const double line = top + mContinueButton->height() / 2;
     mBooster1Button->centerAt(left + booster / 2, line);
     mBooster2Button->centerAt(mBooster1Button->right() + booster / 2, line);

@@ -11,6 +11,9 @@ namespace {
 constexpr double MARGIN = 10;
 constexpr double PAGE_HEIGHT = 230;
 constexpr double BUTTON_LABEL_SIZE = 11;
+/// The page indicator is placed as though it were this wide: a part in stage units and a part in points.
+constexpr double INDICATOR_WIDTH = 48;
+constexpr double INDICATOR_WIDTH_IN_POINTS = 25;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void Tutorial::layout(bool /*animated*/) {
     const double buttonHeight = mContinueButton->height();
     centerAcross(*mTitleText, points(MARGIN));
     centerAcross(*mLevelScrollContainer, (stageHeight() - points(PAGE_HEIGHT)) / 2 - buttonHeight);
-    centerAcross(*mPageIndicator, mLevelScrollContainer->bottom());
+    mPageIndicator->moveTo((stageWidth() - INDICATOR_WIDTH - points(INDICATOR_WIDTH_IN_POINTS)) / 2,
+                           mLevelScrollContainer->bottom());
     centerAcross(*mContinueButton, stageHeight() - Config::getAdOffset() - points(MARGIN) - buttonHeight);
 }
 

@@ -49,6 +49,7 @@ void DailyBonus::createChildren() {
     mMessage->visible = false;
 }
 
+/// The row is centred with the gap after its last tile.
 void DailyBonus::createTiles() {
     mTiles = add<Sprite>();
     int day = 0;
@@ -59,7 +60,7 @@ void DailyBonus::createTiles() {
         tile->x = left;
         left = tile->right() + TILE_GAP;
     }
-    centerAcross(*mTiles, 0);
+    mTiles->x = (stageWidth() - left) / 2;
 }
 
 void DailyBonus::layout(bool animated) {

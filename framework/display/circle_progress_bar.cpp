@@ -10,6 +10,8 @@ constexpr double DEFAULT_RADIUS = 30;
 constexpr double DEFAULT_THICKNESS = 5;
 /// As a fraction of the room inside the ring.
 constexpr double FONT_SIZE = 0.6;
+/// The text stands this far left of the ring's centre.
+constexpr double TEXT_SHIFT = 2;
 
 constexpr double TWELVE_O_CLOCK = -PI / 2;
 constexpr int ARC_SEGMENTS = 8;
@@ -29,7 +31,7 @@ CircleProgressBar::CircleProgressBar(int /*width*/, int /*height*/, Color backgr
     mText = add<TextField>(room, room, "100", "Arial", room * FONT_SIZE, mBackgroundColor);
     mText->touchable = false;
     mText->wordWrap = false;
-    mText->centerAt(0, 0);
+    mText->moveTo(-room / 2 - TEXT_SHIFT, -room / 2);
 
     add<Shape>()->strokeCircle({}, mRadius, mThickness, SolidColor{mBackgroundColor});
     mBar = add<Shape>();

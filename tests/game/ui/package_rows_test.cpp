@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/config/config.h"
+#include "game/config/language.h"
 #include "game/ui/alert_game_complete.h"
+#include "game/ui/renderer/iap_item_renderer.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
 #include "game/ui/theme.h"
 #include "tests/support/game/arcade_steps.h"
@@ -78,6 +80,20 @@ TEST_F(PackageRows, AReusedRowKeepsNothingOfItsLastItem) {
 TEST_F(PackageRows, TheLobbyRowTellsWhatARoundEarns) {
     fill(*add<MultiPuzzlePackageRenderer>(), std::make_shared<Package>(Package{.level = 3}));
     EXPECT_THAT(game.texts(), IsSupersetOf({"Play", "Earn 20 RINGS"}));
+}
+
+TEST_F(PackageRows, AFreeCoinTitleStandsClearOfTheIconAndTheButton) {
+    const auto row = add<IAPItemRenderer>();
+    const auto button =
+        game.find<GeneralButton>([&](GeneralButton& found) { return found.parent() == row.get(); });
+    for (const char* id : {FreeCoinRow::VIDEO, FreeCoinRow::OFFER}) {
+        row->setData(std::make_shared<FreeCoinRow>(FreeCoinRow{.id = id, .icon = "icon-store-free"}));
+        row->validate();
+        const auto title = label(Language::IAP_TITLE.at(id));
+        const Rect text = title->textBounds();
+        EXPECT_GE(title->x + text.x, pictures("icon-store-free").at(0)->right()) << id;
+        EXPECT_LE(title->x + text.right(), button->x) << id;
+    }
 }
 
 TEST(LevelCompleteDialog, ReportsTheLastPressOnceWhenItIsClosedFromOutside) {

@@ -5,14 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <random>
 #include <thread>
 
 #include "desktop/audio/mixer.h"
 #include "desktop/device_profile.h"
-#include "desktop/heap_reserve.h"
 #include "desktop/services/local_social_network.h"
 #include "desktop/system_language.h"
 #include "desktop/window_input.h"
@@ -63,11 +61,11 @@ class MainLoop {
 public:
     MainLoop(Window& window, WindowInput& input) : mWindow(window), mInput(input) {}
 
-    /// `afterFirstTurn` runs once the first turn has ended, which has shown the first frame unless the
-    /// window is hidden.
-    void run(const std::function<void()>& afterFirstTurn) {
+    /// `firstTurn` is kept once the first turn has ended, which has shown the first frame unless the window
+    /// is hidden.
+    void run(std::promise<void>& firstTurn) {
         turn();
-        afterFirstTurn();
+        firstTurn.set_value();
         while (!Runtime::current().exitRequested()) turn();
     }
 
@@ -112,9 +110,7 @@ private:
 
 /// Loading the graphics driver takes as long as the application's whole start-up, which needs no window
 /// until it draws. SDL wants this thread for the window, so meanwhile the application runs on another.
-/// Meanwhile it also faults in the memory that the first frame's textures will take.
-std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application,
-                                                HeapReserve& reserve) {
+std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Application& application) {
     // Started first, since the application's sound must not start SDL at the same moment.
     auto video = std::make_unique<Window::Video>(Window::Kind::OnDesktop);
     const PixelSize size = Window::fittedOnDesktop(preferredWindowSize());
@@ -128,7 +124,6 @@ std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Ap
         for (; !windowOpen.stop_requested(); std::this_thread::sleep_for(POLL_INTERVAL)) {
             eventLoop().turn();
             Window::rehearse(size, rehearsal);
-            reserve.touch(Renderer::storageFor(rehearsal), windowOpen);
         }
         return icon;
     });
@@ -154,23 +149,17 @@ void run(const Options& options, const Application& application) {
     // first frame is on the screen.
     std::promise<void> firstFrame;
     Library::openAfter(firstFrame.get_future().share());
-    auto reserve = std::make_unique<HeapReserve>();
-    window = openWindowWhileStarting(options, application, *reserve);
+    window = openWindowWhileStarting(options, application);
     const auto input = std::make_shared<WindowInput>(*window);
     runtime.provide<TextEntry>(input);
     nativeStage().driverInfo = Renderer::driverInfo();
     nativeStage().contextRestored();
-    reserve->release();  // The first frame's textures take its place.
-    MainLoop(*window, *input).run([&] {
-        reserve.reset();
-        firstFrame.set_value();
-    });
+    MainLoop(*window, *input).run(firstFrame);
 }
 
 }  // namespace
 
 int runOnDesktop(int argc, const char* const* argv, const Application& application) {
-    returnLargeBlocksAtOnce();
     try {
         if (const auto options = parseOptions(argc, argv, application.name)) run(*options, application);
         return EXIT_SUCCESS;

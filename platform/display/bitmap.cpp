@@ -15,7 +15,6 @@
 
 #include "platform/data/texture_file.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/huge_pages.h"
 
 namespace platform {
 
@@ -153,11 +152,7 @@ __attribute__((no_sanitize("address", "undefined"))) void premultiply(Bytes& pix
 
 Bitmap Bitmap::blank(int width, int height) {
     const std::size_t size = static_cast<std::size_t>(width) * height * CHANNELS;
-    Bitmap bitmap{width, height};
-    bitmap.pixels.reserve(size);
-    askForHugePages(bitmap.pixels.data(), size);
-    bitmap.pixels.resize(size);
-    return bitmap;
+    return {width, height, Bytes(size)};
 }
 
 PixelSize measureImage(ByteView file) {

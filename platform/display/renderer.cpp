@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <unordered_set>
 
 namespace platform {
 
@@ -197,21 +196,6 @@ void Renderer::render(const Painter& painter, PixelSize framebuffer, Color backg
     fillBuffer(GL_ARRAY_BUFFER, painter.vertices(), GL_STREAM_DRAW);
     for (const Painter::Batch& batch : std::span(painter.batches()).subspan(backdrop ? 1 : 0))
         drawBatch(batch, framebuffer);
-}
-
-std::size_t Renderer::storageFor(const Painter& painter) {
-    std::unordered_set<const TextureSource*> counted;
-    std::size_t bytes = 0;
-    for (const Painter::Batch& batch : painter.batches()) {
-        if (!batch.source || !counted.insert(batch.source.get()).second) continue;
-        const PixelSize size = batch.source->size();
-        const int levels = batch.source->mipmaps() ? texture_file::levelCount(size.width, size.height) : 1;
-        for (int level = 0; level < levels; ++level) {
-            bytes += static_cast<std::size_t>(texture_file::sideAt(size.width, level)) *
-                     texture_file::sideAt(size.height, level) * Bitmap::CHANNELS;
-        }
-    }
-    return bytes;
 }
 
 Bitmap Renderer::readPixels(PixelSize framebuffer) {

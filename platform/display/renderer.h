@@ -24,9 +24,6 @@ public:
     static std::string driverInfo();
 
     void render(const Painter& painter, PixelSize framebuffer, Color background);
-    /// The bytes that a driver sets aside for the textures of `painter`, every level of each, when they are
-    /// first drawn.
-    static std::size_t storageFor(const Painter& painter);
     /// What was last rendered.
     static Bitmap readPixels(PixelSize framebuffer);
 

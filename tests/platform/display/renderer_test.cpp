@@ -1,5 +1,3 @@
-#include "platform/display/renderer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/data/texture_file.h"
@@ -127,18 +125,6 @@ TEST(Drawing, AnOpaqueQuadFillsTheFrameOnlyAsFarAsItReaches) {
     const Bitmap frame = device.render();
     EXPECT_EQ(colorAt(frame, WIDTH - 2, 0), 0x102030u);
     EXPECT_NE(colorAt(frame, WIDTH - 1, 0), 0x102030u);
-}
-
-TEST(Drawing, AFrameNeedsRoomForEveryLevelOfEachOfItsTexturesOnce) {
-    TestStage device;
-    Sprite& root = device.startEngine(WIDTH);
-    const TextureAtlas atlas = halvesOf(FileKind::Texture);
-    root.add<Image>(atlas.getTexture("white"));
-    root.add<Quad>(20, 20, WHITE)->x = 10;
-    root.add<Image>(atlas.getTexture("blue"))->x = 20;
-    root.add<Image>(Texture::fromBitmap(Bitmap::blank(3, 5)))->x = 40;
-    // The atlas of 8 x 4 with its mipmaps of 4 x 2, 2 x 1 and 1 x 1, and the picture of 3 x 5 without.
-    EXPECT_EQ(Renderer::storageFor(device.paint()), (32 + 8 + 2 + 1 + 15) * Bitmap::CHANNELS);
 }
 
 TEST(Drawing, DrawsTextOfEveryScriptInsideItsBox) {

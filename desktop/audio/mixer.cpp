@@ -34,12 +34,13 @@ const Library& mixerLibrary() {
 }
 
 // Each member is the library's function of the same name with "Mix_" before it.
-#define VANTREL_MIX(name) name(library.function<decltype(::Mix_##name)>("Mix_" #name, complete))
+#define VANTREL_MIX(name) name(find<decltype(::Mix_##name)>("Mix_" #name))
 
 /// The functions of the library that the mixer uses.
-struct Mix {
+struct Mix : FunctionTable {
     explicit Mix(const Library& library)
-        : VANTREL_MIX(OpenAudio),
+        : FunctionTable(library),
+          VANTREL_MIX(OpenAudio),
           VANTREL_MIX(CloseAudio),
           VANTREL_MIX(AllocateChannels),
           VANTREL_MIX(LoadWAV),
@@ -56,8 +57,6 @@ struct Mix {
           VANTREL_MIX(HaltChannel),
           VANTREL_MIX(Volume) {}
 
-    /// Whether the library has every one of them; first, so that it is set before they are looked up.
-    bool complete = true;
     decltype(&::Mix_OpenAudio) OpenAudio;
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;
@@ -78,7 +77,7 @@ struct Mix {
 
 #undef VANTREL_MIX
 
-/// Only once the library has opened.
+/// Only once the library has settled.
 const Mix& mix() {
     static const Mix functions(mixerLibrary());
     return functions;
@@ -100,8 +99,9 @@ public:
 
     /// A sound server may take seconds to answer.
     void open() {
-        if (!mixerLibrary().open() || !mix().complete) {
-            error = "the sound library cannot be opened: " + mixerLibrary().error();
+        mixerLibrary().waitUntilOpen();
+        if (!mix().error().empty()) {
+            error = "the sound library cannot be used: " + mix().error();
             return;
         }
         mStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

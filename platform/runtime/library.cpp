@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <stdexcept>
 
 namespace platform {
 
@@ -35,16 +36,30 @@ bool Library::settled() const {
     return mOpened.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool Library::open() const {
+bool Library::waitUntilOpen() const {
     return mOpened.get().handle != nullptr;
 }
 
 const std::string& Library::error() const {
-    return mOpened.get().error;
+    return opened().error;
+}
+
+const Library::Opened& Library::opened() const {
+    if (!settled()) throw std::logic_error("The library is still opening");
+    return mOpened.get();
 }
 
 void* Library::symbol(const char* name) const {
-    return open() ? ::dlsym(mOpened.get().handle, name) : nullptr;
+    void* const handle = opened().handle;
+    return handle ? ::dlsym(handle, name) : nullptr;
+}
+
+FunctionTable::FunctionTable(const Library& library) : mLibrary(library), mError(library.error()) {}
+
+void FunctionTable::noteMissing(const char* name) {
+    if (!mLibrary.error().empty()) return;
+    mError += mError.empty() ? "it lacks " : ", ";
+    mError += name;
 }
 
 }  // namespace platform

@@ -17,12 +17,13 @@ const Library& curlLibrary() {
 }
 
 // Each member is the library's function of the same name with "curl_" before it.
-#define VANTREL_CURL(name) name(library.function<decltype(::curl_##name)>("curl_" #name, complete))
+#define VANTREL_CURL(name) name(find<decltype(::curl_##name)>("curl_" #name))
 
 /// The functions of the library that the transfers use.
-struct Curl {
+struct Curl : FunctionTable {
     explicit Curl(const Library& library)
-        : VANTREL_CURL(global_init),
+        : FunctionTable(library),
+          VANTREL_CURL(global_init),
           VANTREL_CURL(easy_init),
           VANTREL_CURL(easy_cleanup),
           VANTREL_CURL(easy_setopt),
@@ -37,8 +38,6 @@ struct Curl {
           VANTREL_CURL(slist_append),
           VANTREL_CURL(slist_free_all) {}
 
-    /// Whether the library has every one of them; first, so that it is set before they are looked up.
-    bool complete = true;
     decltype(&::curl_global_init) global_init;
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_cleanup) easy_cleanup;
@@ -57,7 +56,7 @@ struct Curl {
 
 #undef VANTREL_CURL
 
-/// Only once the library has opened.
+/// Only once the library has settled.
 const Curl& curl() {
     static const Curl functions(curlLibrary());
     return functions;
@@ -113,6 +112,7 @@ public:
         if (!mHandle) return finish(CURLE_FAILED_INIT);
         setUpConnection();
         setUpMessage();
+        if (mRefused != CURLE_OK) return finish(mRefused);
         if (curl().multi_add_handle(multi, mHandle.get()) != CURLM_OK) return finish(CURLE_FAILED_INIT);
         mMulti = multi;
     }
@@ -151,9 +151,11 @@ public:
     }
 
 private:
+    /// A setting that the library refuses ends the transfer before it starts.
     template <class Setting>
     void set(CURLoption option, Setting setting) {
-        curl().easy_setopt(mHandle.get(), option, setting);
+        const CURLcode result = curl().easy_setopt(mHandle.get(), option, setting);
+        if (mRefused == CURLE_OK) mRefused = result;
     }
 
     void setUpConnection() {
@@ -163,7 +165,7 @@ private:
         set(CURLOPT_FOLLOWLOCATION, long{mRequest.followRedirects});
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_NOSIGNAL, 1L);
-        // An abort would otherwise wait for a name look-up that hangs.
+        // Ending a transfer would otherwise wait for the thread of its name look-up, however long that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);
 
         // The system's certificate folder is read one issuer at a time; parsing its bundle stalls frames.
@@ -181,7 +183,8 @@ private:
 
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mRequest.body.size()));
         set(CURLOPT_POSTFIELDS, mRequest.body.empty() ? "" : asText(mRequest.body).data());
-        // The empty header keeps a large body from waiting for the peer's leave.
+        // The empty `Expect:` header keeps the library from sending `Expect: 100-continue` before a large
+        // body, and then waiting up to a second for the peer's `100 Continue`.
         mHeaders.reset(curl().slist_append(curl().slist_append(nullptr, "Expect:"),
                                            ("Content-Type: " + mRequest.contentType).c_str()));
         set(CURLOPT_HTTPHEADER, mHeaders.get());
@@ -202,6 +205,8 @@ private:
     std::unique_ptr<curl_slist, CurlDeleter> mHeaders;
     std::unique_ptr<CURL, CurlDeleter> mHandle;
     CURLM* mMulti = nullptr;
+    /// The first setting that the library refused.
+    CURLcode mRefused = CURLE_OK;
 
     Milliseconds mStartTime{};
     Milliseconds mLastActivity{};
@@ -224,9 +229,9 @@ void CurlTransport::send(const Owner& owner, HttpRequest request, HttpCallback c
 
 void CurlTransport::poll() {
     if (mTransfers.empty() || !curlLibrary().settled()) return;
-    if (!curlLibrary().open() || !curl().complete) {
+    if (!curl().error().empty()) {
         for (const auto& transfer : mTransfers)
-            transfer->fail("The transfer library cannot be opened: " + curlLibrary().error());
+            transfer->fail("The transfer library cannot be used: " + curl().error());
         deliverEnded();
         return;
     }

@@ -52,6 +52,13 @@ TEST_F(HttpTest, RefusesOtherSchemesEndlessRedirectsAndOversizedAnswers) {
         EXPECT_EQ(get(request).outcome, Outcome::Failed) << request.url;
 }
 
+TEST_F(HttpTest, ASettingThatTheLibraryRefusesEndsTheTransferWithItsReason) {
+    // The library takes no text longer than 8 MB.
+    const HttpResponse answer = get({.url = peer.url("/") + std::string(9 << 20, 'a')});
+    EXPECT_EQ(answer.outcome, Outcome::Failed);
+    EXPECT_EQ(answer.error, "A libcurl function was given a bad argument");
+}
+
 TEST_F(HttpTest, AnAbortedTransferEndsWithoutAnAnswer) {
     fetch(owner, {.url = peer.url("/silent")}, [](const HttpResponse&) { FAIL(); });
     while (!peer.holdsARequest()) eventLoop().turn();

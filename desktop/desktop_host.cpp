@@ -116,6 +116,7 @@ std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Ap
     const PixelSize size = Window::fittedOnDesktop(preferredWindowSize());
 
     std::packaged_task start([&](const std::stop_token& windowOpen) {
+        eventLoop().moveToThisThread();
         Bitmap icon = decodeImage(readFile(assetPath("icon.png")));
         application.start(options);
         // Setting the first frame's texts in type is a good part of its work, so it is done here, while the
@@ -133,6 +134,7 @@ std::unique_ptr<Window> openWindowWhileStarting(const Options& options, const Ap
     auto window = std::make_unique<Window>(application.name, size, std::move(video));
     starter.request_stop();
     window->setIcon(icon.get());
+    eventLoop().moveToThisThread();  // From here on only this thread turns it, and the loop checks that.
     return window;
 }
 

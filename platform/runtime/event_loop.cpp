@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <stdexcept>
 
 namespace platform {
 
@@ -54,7 +55,13 @@ void EventLoop::holdUntilTurnEnds(std::shared_ptr<const void> object) {
     mHeld.push_back(std::move(object));
 }
 
+void EventLoop::moveToThisThread() {
+    mThread = std::this_thread::get_id();
+}
+
 void EventLoop::turn() {
+    if (std::this_thread::get_id() != mThread)
+        throw std::logic_error("The event loop was turned on a thread not its own");
     pollSources();
     finishJobs();
     runDueTimers();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/clock.h"
@@ -46,6 +47,10 @@ public:
     /// Keeps `object` in memory until the turn ends, for code of it that may still be on the stack.
     void holdUntilTurnEnds(std::shared_ptr<const void> object);
 
+    /// Hands the loop to the calling thread, which from now on is the only one that may turn it. It starts
+    /// with the thread that made it.
+    void moveToThisThread();
+    /// Throws a `std::logic_error` on any thread but the loop's own.
     void turn();
 
     /// Whether background work or a source has something under way.
@@ -69,6 +74,7 @@ private:
     /// First, so that it outlasts every job.
     Workers mWorkers;
     const Clock& mClock;
+    std::thread::id mThread = std::this_thread::get_id();
     std::uint64_t mLastTimerId = 0;
     std::vector<std::shared_ptr<Timer>> mTimers;
     std::vector<Job> mJobs;

@@ -61,6 +61,24 @@ TEST(Lifetime, AnOwnerOutlastsTheCallbackThatDropsIt) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST(Timers, TurnOnlyOnTheThreadThatTheLoopWasLastHandedTo) {
+    TestRun run;
+    Owner owner;
+    int calls = 0;
+    setTimeout(owner, 0ms, [&] { ++calls; });
+    std::async(std::launch::async, [] { EXPECT_THROW(eventLoop().turn(), std::logic_error); }).get();
+    EXPECT_EQ(calls, 0);
+
+    std::async(std::launch::async, [] {
+        eventLoop().moveToThisThread();
+        eventLoop().turn();
+    }).get();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(eventLoop().turn(), std::logic_error);
+    eventLoop().moveToThisThread();
+    eventLoop().turn();
+}
+
 /// What the jobs of a test tell each other; they may capture nothing else.
 struct JobNotes {
     std::promise<void> secondStarted;

@@ -45,7 +45,6 @@ public:
     bool isBoolean() const { return mKind == Kind::Boolean; }
     bool isNumber() const { return mKind == Kind::Number; }
     bool isText() const { return mKind == Kind::Text; }
-    bool isBytes() const { return mKind == Kind::Bytes; }
     bool isArray() const { return mKind == Kind::Array; }
     bool isObject() const { return mKind == Kind::Object; }
 

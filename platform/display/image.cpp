@@ -34,7 +34,6 @@ FrameClip::FrameClip(std::vector<TexturePtr> frames)
 
 void FrameClip::setCurrentFrame(std::size_t frame) {
     setTexture(mFrames.at(frame));
-    mCurrentFrame = frame;
 }
 
 void TiledImage::setSize(double newWidth, double newHeight) {

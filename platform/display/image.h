@@ -44,12 +44,10 @@ class FrameClip : public Image {
 public:
     explicit FrameClip(std::vector<TexturePtr> frames);
 
-    std::size_t currentFrame() const { return mCurrentFrame; }
     void setCurrentFrame(std::size_t frame);
 
 private:
     std::vector<TexturePtr> mFrames;
-    std::size_t mCurrentFrame = 0;
 };
 
 /// An image that repeats its texture, at its natural size, to fill the size that it is given.

@@ -12,8 +12,8 @@
 namespace platform {
 
 /// Threads for background work, which wait for the next job once they have done one. Starting a thread
-/// waits for as long as the process is loading a library, and the graphics driver loads for as long as the
-/// game takes to start; a thread that is already there starts the work at once.
+/// waits for the dynamic loader's lock, which it holds while it loads a library, and the graphics driver
+/// loads for as long as the game takes to start; a thread that is already there starts the work at once.
 class Workers {
 public:
     Workers() = default;

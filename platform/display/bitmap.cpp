@@ -7,7 +7,7 @@
 #include <csetjmp>
 #include <memory>
 
-// The JPEG decoder's header counts on the one before it.
+// The JPEG decoder's header uses `FILE` without including the header that declares it.
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
@@ -90,7 +90,8 @@ Bitmap decodeTexture(ByteView file) {
     return bitmap;
 }
 
-/// Where the decoder goes back to when it finds the file damaged, since it cannot return an error.
+/// Where the decoder jumps back to (`longjmp`) when it finds the file damaged, since its error handler
+/// cannot return.
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf damaged;

@@ -5,7 +5,6 @@
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
 #include "game/scene/match_data.h"
-#include "game/ui/power_up_button.h"
 #include "game/ui/result_icon.h"
 #include "game/ui/result_message.h"
 #include "game/ui/results_panel.h"
@@ -36,19 +35,6 @@ constexpr int FIRST_POWER_UPS = 5;
 
 double rings() {
     return OnlineGameApplication::account->credit;
-}
-
-enum Booster { DOUBLE_SCORE, HINTS };
-
-/// Also when it has faded out.
-std::shared_ptr<PowerUpButton> booster(const TestGame& game, Booster which) {
-    const auto toggle =
-        game.find<GeneralButton>([](GeneralButton& button) { return button.type() == "text"; });
-    std::vector<std::shared_ptr<PowerUpButton>> buttons;
-    for (const DisplayObjectPtr& child : toggle->parent()->children()) {
-        if (auto button = std::dynamic_pointer_cast<PowerUpButton>(child)) buttons.push_back(button);
-    }
-    return buttons.at(which);
 }
 
 /// The tile of the step that runs, or has just ended, lies on top.
@@ -82,12 +68,6 @@ std::vector<std::pair<std::string, std::string>> outcomes(const TestGame& game) 
         rows.emplace_back(texts.at(2)->text(), texts.at(3)->text());
     }
     return rows;
-}
-
-std::vector<std::string> scores(const TestGame& game) {
-    std::vector<std::string> texts;
-    for (const auto& card : game.findAll<PlayerScore>()) texts.push_back(card->score().text());
-    return texts;
 }
 
 void dismiss(TestGame& game, const std::string& message, const std::string& button = "OK") {

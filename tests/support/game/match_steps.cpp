@@ -2,6 +2,7 @@
 
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
+#include "game/ui/player_score.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
 #include "game/ui/step_icon.h"
 #include "tests/support/board/board_stage.h"
@@ -56,6 +57,22 @@ std::vector<Value> playRound(TestGame& game, Milliseconds thinking) {
 void passResults(TestGame& game) {
     game.wait(ENTRANCE_TIME);
     game.tap(Language::CONTINUE);
+}
+
+std::shared_ptr<PowerUpButton> booster(const TestGame& game, Booster which) {
+    const auto toggle =
+        game.find<GeneralButton>([](GeneralButton& button) { return button.type() == "text"; });
+    std::vector<std::shared_ptr<PowerUpButton>> buttons;
+    for (const DisplayObjectPtr& child : toggle->parent()->children()) {
+        if (auto button = std::dynamic_pointer_cast<PowerUpButton>(child)) buttons.push_back(button);
+    }
+    return buttons.at(which);
+}
+
+std::vector<std::string> scores(const TestGame& game) {
+    std::vector<std::string> texts;
+    for (const auto& card : game.findAll<PlayerScore>()) texts.push_back(card->score().text());
+    return texts;
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include "game/board/board.h"
 #include "game/engine/package.h"
+#include "game/ui/power_up_button.h"
 #include "tests/support/game/test_game.h"
 
 /// What a player does from the lobby to the end of a round. A step that cannot be taken throws.
@@ -21,5 +22,11 @@ std::vector<Value> solveSteps(TestGame& game, Milliseconds thinking = 0ms);
 std::vector<Value> playRound(TestGame& game, Milliseconds thinking = 0ms);
 /// Waits for the button of a results panel to rise, and presses it.
 void passResults(TestGame& game);
+
+enum Booster { DOUBLE_SCORE, HINTS };
+/// The power-up button of a round, also when it has faded out.
+std::shared_ptr<PowerUpButton> booster(const TestGame& game, Booster which);
+/// The totals that the round or its results show, the own one first.
+std::vector<std::string> scores(const TestGame& game);
 
 }  // namespace test

@@ -201,11 +201,13 @@ TEST_F(ServerAwayJourney, RingsCollectedFromARoundAreThereWhenTheGameStartsWitho
         game.tap(matchButton(game, player == &grace ? adelle.name : grace.name));
         if (player == &grace) {
             solveSteps(game);
-            reach(game, SceneName::GAMEOVER_MULTI);
+            require(game, game.waitUntil([&] { return game.sceneName() == SceneName::GAMEOVER_MULTI; }),
+                    "the outcome");
         } else {
             passResults(game);
+            game.wait(500ms);
         }
-        game.wait(500ms);
+        // Before the game-over scene reloads the account.
         const double paid = Online::account->credit;
         EXPECT_GT(paid, before);
 

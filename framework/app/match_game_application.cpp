@@ -1,5 +1,6 @@
 #include "framework/app/match_game_application.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/services/game_service.h"
@@ -50,11 +51,43 @@ void attachListedOpponent(VO_Match& match, double ownIdx) {
     match.player = list->findPlayer(match.player_idx);
 }
 
-/// Shows Rings that the server has booked already, and tells whether there were any.
+/// Shows and stores Rings that the server has booked already, and tells whether there were any.
 bool addGrantedRings(double rings) {
     if (!std::isfinite(rings) || rings <= 0) return false;
     OnlineGameApplication::account->credit += rings;
+    CoreApplication::setProperties(ACCOUNT_GROUP, OnlineGameApplication::account);
     return true;
+}
+
+std::optional<KeptRound> firstKeptRound(double playerIdx, std::optional<double> matchIdx = {}) {
+    const auto kept = CoreApplication::getProperties(KEPT_ROUNDS_GROUP);
+    if (!kept) return std::nullopt;
+    const auto found = std::ranges::find_if(*kept, [&](const KeptRound& round) {
+        return round.player_idx == playerIdx && (!matchIdx || round.match_idx == *matchIdx);
+    });
+    return found == kept->end() ? std::nullopt : std::optional(*found);
+}
+
+void forgetRound(const KeptRound& forgotten) {
+    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP, [&](KeptRounds& kept) {
+        std::erase_if(kept, [&](const KeptRound& round) {
+            return round.match_idx == forgotten.match_idx && round.player_idx == forgotten.player_idx;
+        });
+    });
+}
+
+void keepRound(const KeptRound& round) {
+    forgetRound(round);
+    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP, [&](KeptRounds& kept) { kept.push_back(round); });
+}
+
+MatchPtr listedMatch(double matchIdx) {
+    const MatchListPtr list = CoreApplication::getProperties(MATCHES_GROUP);
+    if (!list) return nullptr;
+    const auto found = std::ranges::find_if(list->matches, [&](const MatchPtr& match) {
+        return match && match->idx == matchIdx;
+    });
+    return found == list->matches.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -86,6 +119,11 @@ void MatchGameApplication::getMatches(const std::function<void(MatchListPtr)>& c
     });
 }
 
+void MatchGameApplication::init() {
+    defaultData.set(KEPT_ROUNDS_GROUP, KeptRounds());
+    OnlineGameApplication::init();
+}
+
 void MatchGameApplication::initTextures() {
     handleMatchEvents();
     OnlineGameApplication::initTextures();
@@ -101,6 +139,7 @@ void MatchGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
 void MatchGameApplication::initGameComplete(const GameInitPtr& data) {
     if (data) saveMatches(data->matches);
     OnlineGameApplication::initGameComplete(data);
+    if (data) sendKeptRounds();
 }
 
 void MatchGameApplication::handleMatchEvents() {
@@ -108,14 +147,20 @@ void MatchGameApplication::handleMatchEvents() {
     const auto on = [this](const auto& type, auto handler) {
         handleSceneEvent("handleMatchEvents", type, handler);
     };
-    on(MatchEventType::START_MATCH, &startMatch);
-    on(MatchEventType::END_MATCH, &endMatch);
+    on(MatchEventType::START_MATCH, [this](const StartMatchRequest& request) { startMatch(request); });
+    on(MatchEventType::END_MATCH, [this](const EndMatchRequest& request) { endMatch(request); });
     on(MatchEventType::COMPLETE_MATCH,
        [this](const CompleteMatchRequest& request) { completeMatch(request); });
     on(MatchEventType::GOTO_START_MATCH, [] {});
 }
 
 void MatchGameApplication::startMatch(const StartMatchRequest& request) {
+    // Its played round goes first, lest the server take it for the new one; this round is not begun.
+    if (firstKeptRound(player->idx, request.match->idx)) {
+        sendKeptRounds();
+        if (request.callback) request.callback(nullptr);
+        return;
+    }
     const auto handleAnswer = [request](const MatchPtr& started) {
         if (started) takeOverStart(*request.match, *started);
         if (request.callback) request.callback(started);
@@ -139,16 +184,48 @@ void MatchGameApplication::startMatch(const StartMatchRequest& request) {
 }
 
 void MatchGameApplication::endMatch(const EndMatchRequest& request) {
-    const auto handleAnswer = [request](const std::shared_ptr<EndMatchReply>& reply) {
-        if (reply) addGrantedRings(reply->credits);
-        const bool ended = reply && reply->match;
-        if (ended) {
-            takeOverEnd(*request.match, *reply->match);
-            if (!request.match->player) attachListedOpponent(*request.match, player->idx);
+    // Kept until the server has answered, so that neither a lost call nor a lost game loses the round.
+    keepRound({.match_idx = request.match->idx, .player_idx = player->idx, .results = request.results});
+    mRoundsAwaited[request.match->idx] = request;
+    sendKeptRounds();
+}
+
+void MatchGameApplication::sendKeptRounds() {
+    if (mRoundOnWire || !player) return;
+    const std::optional<KeptRound> round = firstKeptRound(player->idx);
+    if (!round) return;
+
+    mRoundOnWire = true;
+    const auto handleAnswer = [this, sent = *round](const std::shared_ptr<EndMatchReply>& reply) {
+        mRoundOnWire = false;
+        const bool answered = Service::answered();
+        if (answered) forgetRound(sent);
+        handleRoundEnd(sent.match_idx, reply);
+        if (answered) return sendKeptRounds();
+        // The rest wait for the next login.
+        for (auto& [idx, request] : std::exchange(mRoundsAwaited, {})) {
+            if (request.callback) request.callback(nullptr);
         }
-        if (request.callback) request.callback(ended ? request.match : nullptr);
     };
-    GameService::endMatch(request.match->idx, player->idx, toJson(toValue(request.results)), handleAnswer);
+    GameService::endMatch(round->match_idx, round->player_idx, toJson(toValue(round->results)),
+                          whileAlive(handleAnswer));
+}
+
+void MatchGameApplication::handleRoundEnd(double matchIdx, const std::shared_ptr<EndMatchReply>& reply) {
+    if (reply) addGrantedRings(reply->credits);
+    auto awaited = mRoundsAwaited.extract(matchIdx);
+    const MatchPtr match = awaited ? awaited.mapped().match : listedMatch(matchIdx);
+    const bool ended = reply && reply->match && match;
+    if (ended) {
+        takeOverEnd(*match, *reply->match);
+        if (!match->player) attachListedOpponent(*match, player->idx);
+    }
+    if (!awaited) {
+        // A round sent again after a login: the hub shows where its match now stands.
+        if (ended) updateCurrentScene();
+    } else if (awaited.mapped().callback) {
+        awaited.mapped().callback(ended ? match : nullptr);
+    }
 }
 
 void MatchGameApplication::completeMatch(const CompleteMatchRequest& request) {

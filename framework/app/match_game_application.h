@@ -21,6 +21,7 @@ public:
     static void getMatches(const std::function<void(MatchListPtr)>& callback, bool force = false);
 
 protected:
+    void init() override;
     void initTextures() override;
     void initGame(PlayerPtr loggedIn, Callback callback = {}) override;
     void initGameComplete(const GameInitPtr& data) override;
@@ -29,12 +30,22 @@ private:
     /// Gives each match event its handler once there are a login and the scene container, in either order.
     void handleMatchEvents();
 
-    static void startMatch(const StartMatchRequest& request);
-    static void endMatch(const EndMatchRequest& request);
+    void startMatch(const StartMatchRequest& request);
+    /// Keeps the round on the device, and sends it with the others that wait.
+    void endMatch(const EndMatchRequest& request);
     void completeMatch(const CompleteMatchRequest& request);
+
+    /// Sends the player's oldest kept round, and the next once the server has answered. A round that the
+    /// server refuses has reached it before, and is forgotten as well.
+    void sendKeptRounds();
+    void handleRoundEnd(double matchIdx, const std::shared_ptr<EndMatchReply>& reply);
 
     bool mLoggedIn = false;
     bool mListening = false;
+    /// One round at a time, since a wire name has one pending callback.
+    bool mRoundOnWire = false;
+    /// The requests of the scenes, by match, whose rounds wait for their answer.
+    std::map<double, EndMatchRequest> mRoundsAwaited;
 };
 
 }  // namespace kelvane

@@ -40,6 +40,11 @@ void MobileApplication::connectionStatusChanged() {
     updateCurrentScene();
 }
 
+void MobileApplication::probeReachability() {
+    mMonitor->stop();
+    mMonitor->start();
+}
+
 void MobileApplication::handleAddToStage() {
     listen(nativeStage(), ORIENTATION_CHANGE, [this](const OrientationChange& change) {
         orientationChanged(change.beforeOrientation, change.afterOrientation);

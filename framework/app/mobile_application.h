@@ -23,6 +23,8 @@ protected:
     void applicationReady() override;
     /// Runs at every report of the monitor, and refreshes the visible scenes when the availability changed.
     virtual void connectionStatusChanged();
+    /// Has the monitor probe at once and report, also when nothing has changed.
+    void probeReachability();
 
     void handleAddToStage() override;
     void handleActivate() override;

@@ -47,7 +47,22 @@ void OnlineGameApplication::init() {
     defaultData.set(PLAYER_GROUP, nullptr);
     defaultData.set(ACCOUNT_GROUP, nullptr);
     defaultData.set(OFFLINE_GROUP, OfflineLedger{.credits = 0});
+    Service::watchCalls(whileAlive([this](bool answered) { handleCallEnd(answered); }));
     MobileApplication::init();
+}
+
+void OnlineGameApplication::handleCallEnd(bool answered) {
+    if (!answered) return dropConnection();
+    if (mDropped && isDisconnected() && internetAvailable()) checkCurrentLoginPlayer();
+}
+
+void OnlineGameApplication::dropConnection() {
+    if (!isOnline()) return;
+    trace("[OnlineGameApplication] The server is out of reach");
+    connectionStatus = ConnectionStatus::DISCONNECTED;
+    mDropped = true;
+    // Its report, now or once the server is back, leads to the next login.
+    probeReachability();
 }
 
 void OnlineGameApplication::applicationReady() {
@@ -121,6 +136,7 @@ void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
 void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     if (!data) return;
     connectionStatus = ConnectionStatus::ONLINE;
+    mDropped = false;
     clearFromLedger(std::exchange(mSentLedger, {}));
 
     if (data->player) {
@@ -137,6 +153,10 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
 void OnlineGameApplication::clearFromLedger(const OfflineLedger& booked) {
     const OfflineLedger rest = currentLedger().since(booked);
     setProperties(OFFLINE_GROUP, rest == OfflineLedger{} ? nullptr : std::make_shared<OfflineLedger>(rest));
+}
+
+void OnlineGameApplication::settleUnansweredLedger(const OfflineLedger& sent) {
+    if (!Service::answered()) clearFromLedger(sent.gains());
 }
 
 void OnlineGameApplication::getAccount() {

@@ -70,6 +70,11 @@ protected:
 
     /// Takes what the server has booked out of the offline ledger, and leaves what was written since.
     static void clearFromLedger(const OfflineLedger& booked);
+    /// After a call that carried `sent` and failed. Without an answer the server may have booked it all the
+    /// same, so its gains leave the ledger and are never paid twice; what it takes from the player goes again.
+    static void settleUnansweredLedger(const OfflineLedger& sent);
+    /// The ledger as the last game initialisation carried it.
+    const OfflineLedger& sentLedger() const { return mSentLedger; }
 
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>
@@ -89,6 +94,11 @@ private:
     /// Gives each login and account event its handler, for the rest of the run.
     void handleGameEvents();
     void getAccount();
+
+    /// Whatever a call that the server does not answer was meant to change waits in local storage, and
+    /// everything after it too, until the next login has brought it to the server.
+    void handleCallEnd(bool answered);
+    void dropConnection();
 
     void initPlayerServices();
     void restartPlayerServicesIfIdle();
@@ -112,6 +122,8 @@ private:
     Callback mFacebookLoginCallback;
     /// An error has led to the login scene, from which the next authentication leads back.
     bool mSentToLogin = false;
+    /// The game has lost the server since it was last online, and logs in again where the player is.
+    bool mDropped = false;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.

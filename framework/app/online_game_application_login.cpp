@@ -38,6 +38,7 @@ DeviceIdentity OnlineGameApplication::device() {
 
 void OnlineGameApplication::connectionStatusChanged() {
     MobileApplication::connectionStatusChanged();
+    if (!internetAvailable()) dropConnection();
     restartPlayerServicesIfIdle();
 }
 
@@ -102,8 +103,10 @@ void OnlineGameApplication::handleAuthenticate(const PlayerPtr& authenticated) {
     }
     if (connectionStatus == ConnectionStatus::AUTHENTICATE) connectionStatus = ConnectionStatus::DISCONNECTED;
     // An attempt that changes nothing must not take the player out of a puzzle; offline, every return from
-    // the background makes one.
-    if (std::exchange(mSentToLogin, false) || goesOnline || !sceneStarted) showStartSceneIfReady();
+    // the background makes one. Nor must one that only brings back a server that was lost.
+    if (std::exchange(mSentToLogin, false) || (goesOnline && !mDropped) || !sceneStarted) {
+        showStartSceneIfReady();
+    }
 }
 
 void OnlineGameApplication::loginEmail(const EmailLoginRequest& request) {

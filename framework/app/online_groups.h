@@ -4,6 +4,7 @@
 #include "framework/vo/friend.h"
 #include "framework/vo/offline_ledger.h"
 #include "framework/vo/replies.h"
+#include "framework/vo/round.h"
 
 /// The property groups of the online levels.
 namespace kelvane {
@@ -11,6 +12,7 @@ namespace kelvane {
 inline constexpr PropertyGroup<VO_Player> PLAYER_GROUP{"player"};
 inline constexpr PropertyGroup<VO_Account> ACCOUNT_GROUP{"account"};
 inline constexpr PropertyGroup<OfflineLedger> OFFLINE_GROUP{"offline"};
+inline constexpr PropertyGroup<KeptRounds> KEPT_ROUNDS_GROUP{"kept_rounds"};
 
 /// These have no default, so each holds nothing until it is written in this run.
 inline constexpr PropertyGroup<FriendList> FRIENDS_GROUP{"friends"};

@@ -27,8 +27,8 @@ void AccountService::buyItem(double game_idx, double account_idx, const std::str
 }
 
 void AccountService::consumeItem(double game_idx, double account_idx, const std::string& item_type,
-                                 double amount, ValueCallback callback) {
-    callCommand(CONSUME_ITEM, std::move(callback), game_idx, account_idx, item_type, amount);
+                                 double amount, ValueCallback callback, Callback keep) {
+    callChange(CONSUME_ITEM, std::move(callback), std::move(keep), game_idx, account_idx, item_type, amount);
 }
 
 }  // namespace kelvane

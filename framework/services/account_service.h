@@ -30,8 +30,9 @@ public:
 
     static void buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
                         double amount, RecordCallback<BuyItemReply> callback = {});
+    /// `keep` runs when the server gives no answer.
     static void consumeItem(double game_idx, double account_idx, const std::string& item_type, double amount,
-                            ValueCallback callback = {});
+                            ValueCallback callback = {}, Callback keep = {});
 };
 
 }  // namespace kelvane

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <deque>
+
 #include "framework/net/remote_connection_service.h"
 #include "framework/vo/error.h"
 #include "platform/data/digest.h"
@@ -22,6 +24,10 @@ std::string describe(const Value& value) {
     return value.isText() ? value.text() : toJson(value);
 }
 
+bool sAnswered = true;
+std::function<void(bool answered)> sWatcher;
+const ResetAfterRun RESET{sAnswered, sWatcher};
+
 }  // namespace
 
 class Service::Gateway : public Owner {
@@ -32,8 +38,9 @@ public:
         listen(mGateway, Event::FAULT, [this](const Event& event) { handleFault(event); });
     }
 
-    void send(const std::string& command, ValueCallback callback, Value::Array arguments) {
+    void send(const std::string& command, ValueCallback callback, Value::Array arguments, Callback keep) {
         mCallback[command] = std::move(callback);
+        mKeep.push_back(std::move(keep));
         mGateway.sendCall(command, std::move(arguments));
     }
 
@@ -42,12 +49,12 @@ private:
 
     void handleReady(const Event& event) {
         const std::optional<VO_Error> error = fromValue<VO_Error>(event.data);
-        if (!error) return answer(event.method, event.data);
+        if (!error) return answer(event.method, event.data, true);
 
         trace(fmt::format("[Services] Error code: {} msg: {}", numberToText(error->code), error->msg));
         trace(fmt::format("Method {} Method callback {}", event.method,
                           mCallback[event.method] ? "pending" : "null"));
-        answer(event.method, nullptr);
+        answer(event.method, nullptr, true);
     }
 
     void handleFault(const Event& event) {
@@ -57,16 +64,25 @@ private:
                 trace(fmt::format("[Services] {}: {}", key, describe(event.data[key])));
             }
         }
-        answer(event.method, nullptr);
+        // The connection names its own failures in a text; the server's faults are records.
+        answer(event.method, nullptr, !event.data.isText());
     }
 
-    void answer(const std::string& command, const Value& data) {
+    /// Calls end in the order in which they were sent, one at a time.
+    void answer(const std::string& command, const Value& data, bool answered) {
+        sAnswered = answered;
+        const Callback keep = std::move(mKeep.front());
+        mKeep.pop_front();
+        if (sWatcher) sWatcher(answered);
+        if (!answered && keep) keep();
         // Taken first, so that the same call made from inside it keeps its own callback.
         if (const ValueCallback callback = std::exchange(mCallback[command], nullptr)) callback(data);
     }
 
     AMFPHPService mGateway;
     std::map<std::string, ValueCallback> mCallback;
+    /// What to keep of each call on the wire or waiting, should it get no answer.
+    std::deque<Callback> mKeep;
 };
 
 bool Service::init(const std::string& serverURL, const std::string& version) {
@@ -81,10 +97,18 @@ bool Service::init(const std::string& serverURL, const std::string& version) {
     return true;
 }
 
-void Service::send(std::string_view command, ValueCallback callback, Value::Array arguments) {
+void Service::send(std::string_view command, ValueCallback callback, Value::Array arguments, Callback keep) {
     if (Gateway* gateway = findService<Gateway>()) {
-        gateway->send(std::string(command), std::move(callback), std::move(arguments));
+        gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(keep));
     }
+}
+
+bool Service::answered() {
+    return sAnswered;
+}
+
+void Service::watchCalls(std::function<void(bool answered)> watcher) {
+    sWatcher = std::move(watcher);
 }
 
 bool Service::isPlainRecord(const Value& answer) {

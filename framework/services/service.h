@@ -4,6 +4,7 @@
 
 #include "framework/kelvane.h"
 #include "platform/data/record.h"
+#include "platform/runtime/owner.h"
 
 namespace kelvane {
 
@@ -36,13 +37,28 @@ class Service {
 public:
     Service() = delete;
 
+    /// Whether the server answered the call whose answer is being delivered, or else the call that ended
+    /// last. A refusal is an answer too; a call that broke off, timed out or came back garbled is not, and
+    /// may or may not have been carried out.
+    static bool answered();
+    /// Is told of the end of every call, before its callback, and of whether the server answered it.
+    static void watchCalls(std::function<void(bool answered)> watcher);
+
 protected:
     /// Makes the gateway, and tells whether this was the call that did.
     static bool init(const std::string& serverURL, const std::string& version);
 
     template <class... Arguments>
     static void callCommand(std::string_view command, ValueCallback callback, const Arguments&... arguments) {
-        send(command, std::move(callback), {toValue(arguments)...});
+        send(command, std::move(callback), {toValue(arguments)...}, {});
+    }
+
+    /// As `callCommand`, for a call that changes what the player has. `keep` runs, before the callback,
+    /// when the server gives no answer to this very call; the callback of a wire name may be another's.
+    template <class... Arguments>
+    static void callChange(std::string_view command, ValueCallback callback, Callback keep,
+                           const Arguments&... arguments) {
+        send(command, std::move(callback), {toValue(arguments)...}, std::move(keep));
     }
 
     template <class T>
@@ -64,7 +80,7 @@ protected:
 private:
     class Gateway;
 
-    static void send(std::string_view command, ValueCallback callback, Value::Array arguments);
+    static void send(std::string_view command, ValueCallback callback, Value::Array arguments, Callback keep);
     static bool isPlainRecord(const Value& answer);
 };
 

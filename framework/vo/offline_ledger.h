@@ -42,6 +42,16 @@ struct OfflineLedger {
         return gain;
     }
 
+    /// What the ledger gives the player: Rings gained, and items added.
+    OfflineLedger gains() const {
+        OfflineLedger gain;
+        if (credits.value_or(0) > 0) gain.credits = credits;
+        ItemCounts added = items.value_or(ItemCounts{});
+        std::erase_if(added, [](const auto& entry) { return entry.second <= 0; });
+        if (!added.empty()) gain.items = std::move(added);
+        return gain;
+    }
+
     static void fields(auto& self, auto&& field) {
         field("credits", self.credits);
         field("items", self.items);

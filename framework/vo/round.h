@@ -63,4 +63,21 @@ struct MatchResults {
     }
 };
 
+/// A round played to its end whose results the server has not taken yet.
+struct KeptRound {
+    double match_idx = 0;
+    /// Who played it, who need not be the player logged in now.
+    double player_idx = 0;
+    MatchResults results;
+
+    static void fields(auto& self, auto&& field) {
+        field("match_idx", self.match_idx);
+        field("player_idx", self.player_idx);
+        field("results", self.results);
+    }
+};
+
+/// The oldest first.
+using KeptRounds = std::vector<KeptRound>;
+
 }  // namespace kelvane

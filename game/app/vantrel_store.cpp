@@ -77,17 +77,20 @@ void Vantrel::loadFreeCoinRows() {
 }
 
 void Vantrel::buyItem(const BuyItemRequest& request) {
-    const auto answer = [callback = request.callback](bool bought) {
-        if (callback) callback(bought);
+    const auto answer = [callback = request.callback](Purchase outcome) {
+        if (callback) callback(outcome);
     };
     // A copy, since a purchase rebuilds the store's rows.
     const StoreRow pack = request.pack;
-    if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(false);
-    if (!isOnline()) return answer(buyItemOffline(pack));
+    if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(Purchase::Refused);
+    if (!isOnline()) return answer(buyItemOffline(pack) ? Purchase::Bought : Purchase::Refused);
 
     AccountService::buyItem(GAME_ID, account->idx, pack.id(), *pack.cost(), pack.amount(),
                             whileAlive([this, answer](const std::shared_ptr<BuyItemReply>& reply) {
-                                answer(reply && takeOverAccount(reply->account, reply->account_items));
+                                if (reply && takeOverAccount(reply->account, reply->account_items)) {
+                                    return answer(Purchase::Bought);
+                                }
+                                answer(Service::answered() ? Purchase::Refused : Purchase::Unanswered);
                             }));
 }
 
@@ -112,7 +115,9 @@ void Vantrel::consumeItem(const ConsumeItemRequest& request) {
     setProperties(ACCOUNT_ITEMS_GROUP, Config::ACCOUNT_ITEMS);
 
     if (isOnline()) {
-        AccountService::consumeItem(GAME_ID, account->idx, request.id, amount);
+        // Without an answer the server may have taken it or not; taken twice, it is never handed back.
+        AccountService::consumeItem(GAME_ID, account->idx, request.id, amount, {},
+                                    [id = request.id, amount] { saveOfflineItems(id, -amount); });
     } else {
         saveOfflineItems(request.id, -amount);
     }

@@ -28,6 +28,7 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
 
 void Vantrel::handleGameInitFailure() {
     connectionStatus = ConnectionStatus::DISCONNECTED;
+    settleUnansweredLedger(sentLedger());
     if (mInitGameCallback) mInitGameCallback();
     if (const ScenePtr scene = currentScene()) {
         const SceneUpdate failure;
@@ -53,7 +54,7 @@ void Vantrel::bookRestOfLedger() {
     if (!ledger || !(ledger->credits || ledger->items)) return;
 
     const auto handleReply = [this, sent = *ledger](const GameInitPtr& reply) {
-        if (!reply) return;
+        if (!reply) return settleUnansweredLedger(sent);
         clearFromLedger(sent);
         takeOverAccount(reply->account, reply->account_items);
     };

@@ -28,9 +28,13 @@ struct SubmitScoreRequest {
     std::function<void(const Value&)> callback;
 };
 
+/// How a purchase with Rings ended. Without the server's answer the game charges nothing and gives nothing,
+/// and the next login shows what the server did.
+enum class Purchase { Bought, Refused, Unanswered };
+
 struct BuyItemRequest {
     StoreRow pack;
-    std::function<void(bool bought)> callback;
+    std::function<void(Purchase)> callback;
 };
 
 /// Told the id of the free-coin row when its video was watched, and nothing when the offer wall opened.

@@ -59,8 +59,8 @@ void SingleMain::handleRowPress(const PuzzlePackageRenderer& row) {
     setBusy(true);
     if (!pack->lock) return openPackage(pack);
 
-    const auto answer = [this, position = mList->scrollPosition()](bool bought) {
-        handlePurchase(bought, position);
+    const auto answer = [this, position = mList->scrollPosition()](Purchase outcome) {
+        handlePurchase(outcome, position);
     };
     dispatchBubbling(VantrelEventType::BUY_ITEM, {.pack = pack, .callback = whileAlive(answer)});
 }
@@ -72,9 +72,9 @@ void SingleMain::openPackage(PackagePtr pack) {
     switchScene(levelGridScene(), visit);
 }
 
-void SingleMain::handlePurchase(bool bought, double position) {
+void SingleMain::handlePurchase(Purchase outcome, double position) {
     setBusy(false);
-    if (!bought) return Alert::open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
+    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal(outcome);
     update();
     mList->scrollToPosition(position);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/vantrel_event_type.h"
 #include "game/scene/scene_with_background.h"
 #include "game/ui/menu.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
@@ -29,7 +30,7 @@ protected:
 private:
     void handleRowPress(const PuzzlePackageRenderer& row);
     void openPackage(PackagePtr pack);
-    void handlePurchase(bool bought, double position);
+    void handlePurchase(Purchase outcome, double position);
     void setBusy(bool busy);
 
     std::shared_ptr<TextField> mTitleText;

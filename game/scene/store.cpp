@@ -120,16 +120,16 @@ void Store::showBalance() {
 void Store::buyItem(const StoreRow& item) {
     if (item.id().empty() || item.cost().value_or(0) == 0) return;
 
-    const auto answer = [this, position = mPackagesList->scrollPosition()](bool bought) {
-        handlePurchase(bought, position);
+    const auto answer = [this, position = mPackagesList->scrollPosition()](Purchase outcome) {
+        handlePurchase(outcome, position);
     };
     mPackagesList->enabled = false;
     dispatchBubbling(VantrelEventType::BUY_ITEM, {.pack = item, .callback = whileAlive(answer)});
 }
 
-void Store::handlePurchase(bool bought, double position) {
+void Store::handlePurchase(Purchase outcome, double position) {
     mPackagesList->enabled = true;
-    if (!bought) return Alert::open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
+    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal(outcome);
 
     showBalance();
     mPackagesList->setValues(Config::STORE_PACKAGES_DATA);

@@ -38,7 +38,7 @@ private:
     void showBalance();
 
     void buyItem(const StoreRow& item);
-    void handlePurchase(bool bought, double position);
+    void handlePurchase(Purchase outcome, double position);
     void requestFreeRings(const FreeCoinRow& offer);
     void handleOfferOpened();
 

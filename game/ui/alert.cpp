@@ -1,5 +1,6 @@
 #include "game/ui/alert.h"
 
+#include "game/config/language.h"
 #include "game/ui/themed_controls.h"
 #include "platform/display/native_stage.h"
 #include "platform/runtime/runtime.h"
@@ -28,6 +29,11 @@ void Alert::open(std::string title, std::string message, std::string button, Cal
     box->mButton_1->setText(std::move(button));
     box->mCallback = std::move(callback);
     nativeStage().setFocus(nullptr);  // Nothing can be typed into the screen beneath.
+}
+
+void Alert::openPurchaseRefusal(Purchase outcome) {
+    if (outcome == Purchase::Unanswered) return open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+    open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
 }
 
 void Alert::close(bool dispose) {

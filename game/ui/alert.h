@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gpu/scene.h"
+#include "game/events/vantrel_event_type.h"
 #include "game/ui/custom_button.h"
 
 namespace ol {
@@ -12,6 +13,8 @@ public:
     /// callback is never called. Bind `callback` with `whileAlive`: the box may outlast its opener.
     static void open(std::string title = "Title", std::string message = "Message here",
                      std::string button = "OK", Callback callback = {});
+    /// Tells why a purchase did not take place: too few Rings, or no answer from the server.
+    static void openPurchaseRefusal(Purchase outcome);
     /// Takes the box away, if there is one, and then calls its callback.
     static void close(bool dispose = true);
 

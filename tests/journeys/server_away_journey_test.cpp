@@ -85,6 +85,8 @@ protected:
         server.stop();
         game().tap(booster(game(), DOUBLE_SCORE));
         solveSteps(game());
+        // Once the total has counted up, while the last message shows.
+        game().wait(1s);
         const std::string total = withoutSeparators(scores(game()).at(0));
         dismiss(Language::ALERT_CONNECTION_ERROR);
         return total;
@@ -155,13 +157,19 @@ TEST_F(ServerAwayJourney, ABuyWhileTheServerIsAwayIsRefusedForTheConnectionAndCa
         std::string row;
     };
     const Place places[] = {
-        {"store", [this] { game().tap(Language::STORE_TITLE); }, PowerUp::HINTS},
+        {"store",
+         [this] {
+             game().tap(Language::STORE_TITLE);
+             require(game(), game().waitForOverlay(SceneName::STORE), "the store");
+             game().tap(Language::STORE_BUTTON_PACKAGE);
+         },
+         "pocket"},
         {"package list",
          [this] {
              game().tap(Language::MAIN_BUTTON_ARCADE);
              reach(game(), SceneName::MAIN_SINGLE);
          },
-         "pocket"},
+         "pebbles"},
     };
     registerPlayer(launch(alice.phone), alice);
     for (const Place& place : places) {
@@ -171,14 +179,15 @@ TEST_F(ServerAwayJourney, ABuyWhileTheServerIsAwayIsRefusedForTheConnectionAndCa
         game().wait(1s);
         const double rings = Online::account->credit;
 
+        const auto price = findPackageButton(game(), place.row);
         server.stop();
-        game().tap(findPackageButton(game(), place.row));
+        game().tap(price);
         EXPECT_THAT(game().texts(), Not(Contains(Language::STORE_ALERT_TITLE)));
         dismiss(Language::ALERT_CONNECTION_ERROR);
         EXPECT_EQ(Online::account->credit, rings);
 
         restartServer();
-        game().tap(findPackageButton(game(), place.row));
+        game().tap(price);
         game().wait(1s);
         EXPECT_LT(Online::account->credit, rings);
         expectAgreement();

@@ -47,13 +47,8 @@ void OnlineGameApplication::init() {
     defaultData.set(PLAYER_GROUP, nullptr);
     defaultData.set(ACCOUNT_GROUP, nullptr);
     defaultData.set(OFFLINE_GROUP, OfflineLedger{.credits = 0});
-    Service::watchCalls(whileAlive([this](bool answered) { handleCallEnd(answered); }));
+    Service::watchLostChanges(whileAlive([this] { dropConnection(); }));
     MobileApplication::init();
-}
-
-void OnlineGameApplication::handleCallEnd(bool answered) {
-    if (!answered) return dropConnection();
-    if (mDropped && isDisconnected() && internetAvailable()) checkCurrentLoginPlayer();
 }
 
 void OnlineGameApplication::dropConnection() {

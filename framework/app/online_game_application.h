@@ -95,9 +95,8 @@ private:
     void handleGameEvents();
     void getAccount();
 
-    /// Whatever a call that the server does not answer was meant to change waits in local storage, and
-    /// everything after it too, until the next login has brought it to the server.
-    void handleCallEnd(bool answered);
+    /// A change that the server did not answer waits in local storage, and every later one with it, until
+    /// the next login brings them there.
     void dropConnection();
 
     void initPlayerServices();

@@ -25,8 +25,8 @@ std::string describe(const Value& value) {
 }
 
 bool sAnswered = true;
-std::function<void(bool answered)> sWatcher;
-const ResetAfterRun RESET{sAnswered, sWatcher};
+Callback sLostChange;
+const ResetAfterRun RESET{sAnswered, sLostChange};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ public:
         listen(mGateway, Event::FAULT, [this](const Event& event) { handleFault(event); });
     }
 
-    void send(const std::string& command, ValueCallback callback, Value::Array arguments, Callback keep) {
+    void send(const std::string& command, ValueCallback callback, Value::Array arguments,
+              std::optional<Callback> keep) {
         mCallback[command] = std::move(callback);
         mKeep.push_back(std::move(keep));
         mGateway.sendCall(command, std::move(arguments));
@@ -71,18 +72,21 @@ private:
     /// Calls end in the order in which they were sent, one at a time.
     void answer(const std::string& command, const Value& data, bool answered) {
         sAnswered = answered;
-        const Callback keep = std::move(mKeep.front());
+        const std::optional<Callback> keep = std::move(mKeep.front());
         mKeep.pop_front();
-        if (sWatcher) sWatcher(answered);
-        if (!answered && keep) keep();
+        if (!answered && keep) {
+            if (*keep) (*keep)();
+            if (sLostChange) sLostChange();
+        }
         // Taken first, so that the same call made from inside it keeps its own callback.
         if (const ValueCallback callback = std::exchange(mCallback[command], nullptr)) callback(data);
     }
 
     AMFPHPService mGateway;
     std::map<std::string, ValueCallback> mCallback;
-    /// What to keep of each call on the wire or waiting, should it get no answer.
-    std::deque<Callback> mKeep;
+    /// What to keep of each call on the wire or waiting, should it get no answer; nothing for a call that
+    /// changes nothing.
+    std::deque<std::optional<Callback>> mKeep;
 };
 
 bool Service::init(const std::string& serverURL, const std::string& version) {
@@ -97,7 +101,8 @@ bool Service::init(const std::string& serverURL, const std::string& version) {
     return true;
 }
 
-void Service::send(std::string_view command, ValueCallback callback, Value::Array arguments, Callback keep) {
+void Service::send(std::string_view command, ValueCallback callback, Value::Array arguments,
+                   std::optional<Callback> keep) {
     if (Gateway* gateway = findService<Gateway>()) {
         gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(keep));
     }
@@ -107,8 +112,8 @@ bool Service::answered() {
     return sAnswered;
 }
 
-void Service::watchCalls(std::function<void(bool answered)> watcher) {
-    sWatcher = std::move(watcher);
+void Service::watchLostChanges(Callback watcher) {
+    sLostChange = std::move(watcher);
 }
 
 bool Service::isPlainRecord(const Value& answer) {

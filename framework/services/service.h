@@ -41,8 +41,9 @@ public:
     /// last. A refusal is an answer too; a call that broke off, timed out or came back garbled is not, and
     /// may or may not have been carried out.
     static bool answered();
-    /// Is told of the end of every call, before its callback, and of whether the server answered it.
-    static void watchCalls(std::function<void(bool answered)> watcher);
+    /// Is told of each call that changes what the player has and gets no answer, after its `keep` and
+    /// before its callback.
+    static void watchLostChanges(Callback watcher);
 
 protected:
     /// Makes the gateway, and tells whether this was the call that did.
@@ -50,11 +51,12 @@ protected:
 
     template <class... Arguments>
     static void callCommand(std::string_view command, ValueCallback callback, const Arguments&... arguments) {
-        send(command, std::move(callback), {toValue(arguments)...}, {});
+        send(command, std::move(callback), {toValue(arguments)...}, std::nullopt);
     }
 
     /// As `callCommand`, for a call that changes what the player has. `keep` runs, before the callback,
     /// when the server gives no answer to this very call; the callback of a wire name may be another's.
+    /// A caller that has stored the change before the call gives a `keep` that does nothing.
     template <class... Arguments>
     static void callChange(std::string_view command, ValueCallback callback, Callback keep,
                            const Arguments&... arguments) {
@@ -80,7 +82,8 @@ protected:
 private:
     class Gateway;
 
-    static void send(std::string_view command, ValueCallback callback, Value::Array arguments, Callback keep);
+    static void send(std::string_view command, ValueCallback callback, Value::Array arguments,
+                     std::optional<Callback> keep);
     static bool isPlainRecord(const Value& answer);
 };
 

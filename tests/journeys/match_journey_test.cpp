@@ -372,20 +372,12 @@ TEST_F(OnlineJourneyMatch, TheServerGoesAwayAtEachStepOfTheFirstHalf) {
     stayAwayAndReturn();
     pickPackage(game);
 
-    // The round itself needs no server, but its results are lost.
+    // The round itself needs no server, and its results wait on the device until the server is back.
     awaitStep(game);
     server.stop();
     game.tap(booster(game, DOUBLE_SCORE));
-    const std::vector<Value> puzzles = solveSteps(game);
+    solveSteps(game);
     dismiss(game, Language::ALERT_CONNECTION_ERROR);
-    stayAwayAndReturn();
-    reachHub(game);
-
-    game.tap(Language::RESUME);
-    EXPECT_EQ(solveSteps(game), puzzles);
-    ASSERT_TRUE(game.waitUntil([&] { return game.sceneName() == SceneName::GAMEOVER_MULTI; }));
-    server.stop();
-    dismiss(game, "Error");
     stayAwayAndReturn();
     reachHub(game);
     EXPECT_EQ(matchButton(game, grace.name)->text(), "Wait");

@@ -84,9 +84,8 @@ void keepRound(const KeptRound& round) {
 MatchPtr listedMatch(double matchIdx) {
     const MatchListPtr list = CoreApplication::getProperties(MATCHES_GROUP);
     if (!list) return nullptr;
-    const auto found = std::ranges::find_if(list->matches, [&](const MatchPtr& match) {
-        return match && match->idx == matchIdx;
-    });
+    const auto found = std::ranges::find_if(
+        list->matches, [&](const MatchPtr& match) { return match && match->idx == matchIdx; });
     return found == list->matches.end() ? nullptr : *found;
 }
 

@@ -47,8 +47,16 @@ void OnlineGameApplication::init() {
     defaultData.set(PLAYER_GROUP, nullptr);
     defaultData.set(ACCOUNT_GROUP, nullptr);
     defaultData.set(OFFLINE_GROUP, OfflineLedger{.credits = 0});
-    Service::watchLostChanges(whileAlive([this] { dropConnection(); }));
+    Service::watchLostChanges(whileAlive([this] { handleLostChange(); }));
     MobileApplication::init();
+}
+
+void OnlineGameApplication::handleLostChange() {
+    if (!isOnline()) return;
+    dropConnection();
+    // Its report once the server is back leads to the next login.
+    mProbing = true;
+    probeReachability();
 }
 
 void OnlineGameApplication::dropConnection() {
@@ -56,8 +64,6 @@ void OnlineGameApplication::dropConnection() {
     trace("[OnlineGameApplication] The server is out of reach");
     connectionStatus = ConnectionStatus::DISCONNECTED;
     mDropped = true;
-    // Its report, now or once the server is back, leads to the next login.
-    probeReachability();
 }
 
 void OnlineGameApplication::applicationReady() {

@@ -71,7 +71,8 @@ protected:
     /// Takes what the server has booked out of the offline ledger, and leaves what was written since.
     static void clearFromLedger(const OfflineLedger& booked);
     /// After a call that carried `sent` and failed. Without an answer the server may have booked it all the
-    /// same, so its gains leave the ledger and are never paid twice; what it takes from the player goes again.
+    /// same, so its gains leave the ledger and are never paid twice; what it takes from the player goes
+    /// again.
     static void settleUnansweredLedger(const OfflineLedger& sent);
     /// The ledger as the last game initialisation carried it.
     const OfflineLedger& sentLedger() const { return mSentLedger; }
@@ -97,6 +98,7 @@ private:
 
     /// A change that the server did not answer waits in local storage, and every later one with it, until
     /// the next login brings them there.
+    void handleLostChange();
     void dropConnection();
 
     void initPlayerServices();
@@ -123,6 +125,8 @@ private:
     bool mSentToLogin = false;
     /// The game has lost the server since it was last online, and logs in again where the player is.
     bool mDropped = false;
+    /// The monitor probes because a change got no answer.
+    bool mProbing = false;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.

@@ -38,6 +38,9 @@ DeviceIdentity OnlineGameApplication::device() {
 
 void OnlineGameApplication::connectionStatusChanged() {
     MobileApplication::connectionStatusChanged();
+    // A probe that finds the server at once leaves the next login to the next trigger, lest a call that
+    // always fails be made again and again.
+    if (std::exchange(mProbing, false) && internetAvailable()) return;
     if (!internetAvailable()) dropConnection();
     restartPlayerServicesIfIdle();
 }

@@ -19,7 +19,8 @@ void AccountService::update(double game_idx, double account_idx, const Value::Me
 void AccountService::updateData(double game_idx, double account_idx,
                                 const std::map<std::string, std::string>& key_data, ValueCallback callback) {
     // The results wait in the offline ledger already.
-    callChange(UPDATE_DATA, std::move(callback), [] {}, game_idx, account_idx, key_data);
+    callChange(
+        UPDATE_DATA, std::move(callback), [] {}, game_idx, account_idx, key_data);
 }
 
 void AccountService::buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,

@@ -41,7 +41,8 @@ void GameService::startMatch(double match_idx, double player_idx, double other_p
 void GameService::endMatch(double match_idx, double player_idx, const std::string& data,
                            RecordCallback<EndMatchReply> callback) {
     // The round waits on the device already.
-    callChange(END_MATCH, expectRecord(std::move(callback)), [] {}, match_idx, player_idx, data);
+    callChange(
+        END_MATCH, expectRecord(std::move(callback)), [] {}, match_idx, player_idx, data);
 }
 
 void GameService::completeMatch(double match_idx, double player_idx, std::function<void(double)> callback) {

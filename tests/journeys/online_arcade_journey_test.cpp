@@ -84,7 +84,8 @@ TEST_F(ArcadeJourneyOnline, APurchaseThatGetsNoAnswerCostsNothingAndCanBeRepeate
 
     server.stop();
     game.tap(price);
-    EXPECT_THAT(game.texts(), AllOf(Contains(Language::ALERT_CONNECTION_ERROR), Not(Contains("Not enough RINGS"))));
+    EXPECT_THAT(game.texts(),
+                AllOf(Contains(Language::ALERT_CONNECTION_ERROR), Not(Contains("Not enough RINGS"))));
     EXPECT_FALSE(game.find<ActivityIndicator>());
     server.restart();
     game.tap("OK");

@@ -139,6 +139,30 @@ TEST_F(GatewayTest, AWireNameHasOnePendingCallbackWhichMayMakeTheSameCallAgain) 
     EXPECT_THAT(answers, ElementsAre(Value("first"), Value("second")));
 }
 
+TEST_F(GatewayTest, EachChangeWithoutAnAnswerIsKeptByItsOwnCallAndARefusalIsAnAnswer) {
+    int lost = 0;
+    Service::watchLostChanges([&] { ++lost; });
+    std::vector<std::string> kept;
+    const auto consume = [&](const std::string& item) {
+        AccountService::consumeItem(2, 9, item, 1, record(), [&kept, item] { kept.push_back(item); });
+    };
+    server.answer(AccountService::CONSUME_ITEM, VO_Error{4, "Not enough of that item"});
+    consume("refused");
+    run.settle();
+    EXPECT_TRUE(Service::answered());
+
+    // The second call takes the first one's callback, but each keeps its own change.
+    server.reachable = false;
+    consume("first");
+    consume("second");
+    PlayerService::checkUsername("bob", record());
+    run.settle();
+    EXPECT_FALSE(Service::answered());
+    EXPECT_THAT(kept, ElementsAre("first", "second"));
+    EXPECT_EQ(lost, 2);
+    EXPECT_THAT(answers, ElementsAre(Value(), Value(), Value()));
+}
+
 TEST_F(GatewayTest, AnAnswerOfTheWrongTypeIsAFailure) {
     for (const Value& wrong : {Value("null"), Value(1), Value::array({1, 2}), toValue(VO_Account{})}) {
         for (const auto name : {GameService::GET_PLAYER_MATCHES, GameService::GET_BEST_MATCH_PLAYER,

@@ -45,7 +45,8 @@ void ShellGame::logIn(const std::optional<GameInitReply>& reply) {
 
 std::optional<bool> ShellGame::buy(const StoreRow& row) {
     const auto answer = std::make_shared<std::optional<bool>>();
-    dispatch(VantrelEventType::BUY_ITEM, {row, [answer](Purchase outcome) { *answer = outcome == Purchase::Bought; }});
+    dispatch(VantrelEventType::BUY_ITEM,
+             {row, [answer](Purchase outcome) { *answer = outcome == Purchase::Bought; }});
     wait(100ms);
     return *answer;
 }

@@ -20,7 +20,9 @@ constexpr double MOST_WHEEL_STEPS = 8;
 std::string lookOf(const Button& button) {
     const auto* general = dynamic_cast<const GeneralButton*>(&button);
     const Sprite& parent = *button.parent();
-    if (dynamic_cast<const LevelButton*>(&button)) return "level";
+    // A locked level only says so, and an open one leads on.
+    if (const auto* level = dynamic_cast<const LevelButton*>(&button))
+        return level->lock() ? "locked" : "level";
     return fmt::format("{} {} {:.0f}", typeid(parent).name(), general ? general->type() : "",
                        button.x + button.y);
 }

@@ -87,7 +87,7 @@ protected:
         solveSteps(game());
         // Once the total has counted up, while the last message shows.
         game().wait(1s);
-        const std::string total = withoutSeparators(scores(game()).at(0));
+        std::string total = withoutSeparators(scores(game()).at(0));
         dismiss(Language::ALERT_CONNECTION_ERROR);
         return total;
     }

@@ -55,6 +55,30 @@ TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
     EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
 }
 
+TEST(Sync, AnInitialisationWithoutAnAnswerKeepsOnlyWhatTheLedgerTakesFromThePlayer) {
+    ShellGame game;
+    game.app().updateCredits(500);
+    ASSERT_EQ(game.buy(Config::STORE_PACKAGES_DATA.front()), true);
+    game.dispatch(VantrelEventType::CONSUME_ITEM, {PowerUp::DOUBLE_SCORE, 1});
+    SingleResults("p").markOpened(0, 0);
+
+    // The server may have booked the ledger and lost its answer, so it must not pay the gains twice.
+    game.network().reachable = true;
+    game.network().answer("PlayerServices.startSession", true);
+    game.network().answer("PlayerServices.loginEmail", ShellGame::initReply().player);
+    ASSERT_TRUE(game.waitUntil(MobileApplication::internetAvailable));
+    game.network().latency = 20ms;
+    game.dispatch(GameEventType::LOGIN_EMAIL, {"ann@example.org", "secret", {}});
+    game.network().reachable = false;
+    game.wait(100ms);
+
+    const auto ledger = Vantrel::getProperties(OFFLINE_GROUP);
+    EXPECT_THAT(game.texts(), Contains(Language::ALERT_CONNECTION_ERROR));
+    EXPECT_EQ(ledger->credits, std::nullopt);
+    EXPECT_EQ(ledger->items, (ItemCounts{{PowerUp::DOUBLE_SCORE, -1}}));
+    EXPECT_EQ(ledger->level->at("p").at("0_0"), "{}");
+}
+
 TEST(Sync, WhatChangesWhileTheInitialisationIsUnderWayIsBookedOnceAndShown) {
     const TestServer server;
     ShellGame game({.server = server.url()});

@@ -13,4 +13,5 @@ using namespace kelvane;
 using Id = std::int64_t;
 /// A moment, counted from 1970, or a length of time.
 using Seconds = std::chrono::seconds;
+using Milliseconds = std::chrono::milliseconds;
 }  // namespace server

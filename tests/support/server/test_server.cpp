@@ -4,7 +4,8 @@
 
 namespace test {
 
-TestServer::TestServer(server::Catalogue catalogue) : mCatalogue(std::move(catalogue)) {
+TestServer::TestServer(server::Catalogue catalogue, server::HttpBounds bounds)
+    : mCatalogue(std::move(catalogue)), mBounds(bounds) {
     restart();
 }
 
@@ -19,7 +20,7 @@ void TestServer::restart() {
                                              .catalogue = mCatalogue,
                                              .hashCost = server::HashCost::Minimal,
                                              .clock = [this] { return now(); }});
-    mPort = mHttp.emplace(*mGateway, mPort).port();
+    mPort = mHttp.emplace(*mGateway, mPort, mBounds).port();
 }
 
 std::string TestServer::url() const {

@@ -15,7 +15,7 @@ public:
     static constexpr server::Seconds START_TIME{1'736'164'800};
 
     /// It is running from the start.
-    explicit TestServer(server::Catalogue catalogue = {});
+    explicit TestServer(server::Catalogue catalogue = {}, server::HttpBounds bounds = {});
 
     /// Afterwards connections are refused.
     void stop();
@@ -35,6 +35,7 @@ public:
 private:
     TempFolder mFolder;
     server::Catalogue mCatalogue;
+    server::HttpBounds mBounds;
     std::atomic<server::Seconds> mNow = START_TIME;
     int mPort = server::HttpServer::ANY_PORT;
     std::optional<server::Gateway> mGateway;

@@ -1,7 +1,14 @@
 #include "tests/tools/server/server_test.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "framework/vo/error.h"
 #include "platform/data/json.h"
@@ -46,6 +53,7 @@ HttpResponse fetch(const HttpRequest& request) {
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     if (request.body) {
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, request.body->data());
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
@@ -56,6 +64,31 @@ HttpResponse fetch(const HttpRequest& request) {
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
     }
     return response;
+}
+
+HandClient::HandClient(int port) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
+    if (connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("Cannot connect to the server");
+    }
+}
+
+HandClient::~HandClient() {
+    if (mSocket >= 0) close(mSocket);
+}
+
+bool HandClient::send(std::string_view text) const {
+    return ::send(mSocket, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+}
+
+bool HandClient::isClosed() const {
+    std::array<char, 4096> answer{};
+    pollfd readable{.fd = mSocket, .events = POLLIN};
+    while (poll(&readable, 1, 0) == 1) {
+        if (recv(mSocket, answer.data(), answer.size(), MSG_DONTWAIT) <= 0) return true;
+    }
+    return false;
 }
 
 Client::Client(const test::TestServer& server, std::string device)
@@ -110,7 +143,7 @@ testing::Matcher<Value> isRefused(ErrorCode code) {
     return hasErrorCode(code);
 }
 
-ServerTest::ServerTest() : mServer(catalogue()) {}
+ServerTest::ServerTest(HttpBounds bounds) : mServer(catalogue(), bounds) {}
 
 Client ServerTest::join(const std::string& name) {
     Client client(mServer, "device of " + name);

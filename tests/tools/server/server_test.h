@@ -16,6 +16,8 @@ struct HttpRequest {
     /// Nothing makes it a HEAD request, and a body a POST.
     std::optional<std::string> body;
     std::vector<std::string> headers = {"Content-Type: application/x-amf"};
+    /// A server that stalls fails the test instead of holding it up.
+    std::chrono::milliseconds timeout = std::chrono::seconds(10);
 };
 
 struct HttpResponse {
@@ -25,6 +27,23 @@ struct HttpResponse {
 };
 
 HttpResponse fetch(const HttpRequest& request);
+
+/// A client that writes its request by hand, as slowly as it likes, on a connection to the loopback port.
+class HandClient {
+public:
+    explicit HandClient(int port);
+    HandClient(HandClient&& other) noexcept : mSocket(std::exchange(other.mSocket, -1)) {}
+    HandClient& operator=(HandClient&&) = delete;
+    ~HandClient();
+
+    /// False once the server has closed the connection.
+    bool send(std::string_view text) const;
+    /// Whether the server has closed the connection, after whatever it said last.
+    bool isClosed() const;
+
+private:
+    int mSocket;
+};
 
 /// One run of the game on one device, which talks to the server over HTTP.
 class Client {
@@ -71,7 +90,7 @@ protected:
     /// The starting balance and the first daily bonus.
     static constexpr double FIRST_CREDIT = 110;
 
-    ServerTest();
+    explicit ServerTest(HttpBounds bounds = {});
 
     /// A new player who has registered by e-mail and gone online.
     Client join(const std::string& name);

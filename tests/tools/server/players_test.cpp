@@ -1,3 +1,4 @@
+
 #include "platform/runtime/files.h"
 #include "tests/tools/server/server_test.h"
 
@@ -68,10 +69,28 @@ TEST_F(PlayersTest, ASocialPlayerGetsAUserNameToComeBackWith) {
     EXPECT_EQ(tom.registerFacebook("1008", "李雷")["username"].text(), "player");
 
     const auto create = [&](const char* username) {
-        return tom.call("PlayerServices.createPlayer", {1, username, "1009", "big_tom@example.test"});
+        return tom.call("PlayerServices.createPlayer",
+                        {1, username, "1009", "big_tom@example.test", "", "", "", DEVICE_TYPE, tom.device});
     };
     EXPECT_THAT(create("big_tom"), isRefused(ErrorCode::Taken));
     EXPECT_EQ(create("little_tom")["username"].text(), "little_tom");
+}
+
+TEST_F(PlayersTest, ASocialPlayerIsBoundToTheDeviceThatRegisteredIt) {
+    Client tom(mServer, "phone");
+    const Value player = tom.registerFacebook("1007", "Big Tom");
+    Client eve(mServer, "eve's phone");
+    EXPECT_THAT(eve.registerFacebook("1007", "Big Tom"), isRefused(ErrorCode::WrongLogin));
+    EXPECT_THAT(eve.call("PlayerServices.createPlayer",
+                         {GAME_ID, "eve", "1007", "", "", "", "", DEVICE_TYPE, eve.device}),
+                isRefused(ErrorCode::WrongLogin));
+    EXPECT_THAT(Client(mServer, eve.device).authenticate("big_tom"), isRefused(ErrorCode::WrongLogin));
+    EXPECT_THAT(eve.call("MatchServices.getMatches", {player["idx"]}), isRefused(ErrorCode::NotLoggedIn));
+    EXPECT_THAT(Client(mServer, "").registerFacebook("1008", "No Device"), isRefused(ErrorCode::BadArgument))
+        << "or nobody could come back to that player";
+
+    EXPECT_EQ(Client(mServer, tom.device).registerFacebook("1007", "Big Tom"), player);
+    EXPECT_EQ(Client(mServer, tom.device).authenticate("big_tom"), player);
 }
 
 TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {

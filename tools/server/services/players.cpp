@@ -79,15 +79,25 @@ Value logIn(const Call& call, Id player, const std::string& device) {
     return toValue(describe(db, player));
 }
 
-/// The call carries no token of the social network, so the id has to be taken at its word. Its e-mail
-/// argument is ignored: such a login must never lead to a player who has a password.
+bool knowsDevice(Database& db, Id player, const std::string& device) {
+    return db.scalar("SELECT 1 FROM devices WHERE player = ? AND hash = ?", {player, fingerprint(device)})
+        .truthy();
+}
+
+/// The call carries no token of the social network, and every player sees the social ids of others, so the
+/// id makes a player, but only the device that did so comes back as that player. Its e-mail argument is
+/// ignored: such a login must never lead to a player who has a password.
 Value logInSocially(const Call& call, const std::function<std::string(const Registration&)>& chooseUsername) {
     const Registration registration(call);
+    // Without one, nobody could come back.
+    const std::string device = call.name(8);
     const Id player = inviteFriend(call.db, call.name(2), registration.name);
     if (call.db.scalar("SELECT username FROM players WHERE idx = ?", {player}).isNull()) {
         admit(call, player, chooseUsername(registration), registration);
+    } else if (!knowsDevice(call.db, player, device)) {
+        throw Refusal(ErrorCode::WrongLogin, "That player has come from another device");
     }
-    return logIn(call, player, registration.device);
+    return logIn(call, player, device);
 }
 
 }  // namespace

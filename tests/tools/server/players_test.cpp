@@ -1,3 +1,4 @@
+#include "tools/server/services/players.h"
 
 #include "platform/runtime/files.h"
 #include "tests/tools/server/server_test.h"
@@ -5,6 +6,7 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using PlayersTest = ServerTest;
 using testing::HasSubstr;
 using testing::Not;
@@ -91,6 +93,27 @@ TEST_F(PlayersTest, ASocialPlayerIsBoundToTheDeviceThatRegisteredIt) {
 
     EXPECT_EQ(Client(mServer, tom.device).registerFacebook("1007", "Big Tom"), player);
     EXPECT_EQ(Client(mServer, tom.device).authenticate("big_tom"), player);
+}
+
+TEST_F(PlayersTest, WrongPasswordsSlowDownStrangersButNotTheOwnersDevice) {
+    const Client anna = join("anna");
+    const std::string email = "anna@example.test";
+    Client stranger(mServer, "stranger");
+    for (int guess = 0; guess < players::FREE_GUESSES; ++guess) {
+        EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin));
+    }
+    EXPECT_THAT(stranger.loginEmail(email), isRefused(ErrorCode::TooSoon)) << "even the right password waits";
+    EXPECT_EQ(Client(mServer, anna.device).loginEmail(email)["idx"], Value(anna.idx));
+
+    // Each pause is twice the one before.
+    mServer.advance(players::FIRST_PAUSE);
+    EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin));
+    mServer.advance(2 * players::FIRST_PAUSE - 1s);
+    EXPECT_THAT(stranger.loginEmail(email), isRefused(ErrorCode::TooSoon));
+    mServer.advance(1s);
+    EXPECT_EQ(stranger.loginEmail(email)["idx"], Value(anna.idx));
+    EXPECT_THAT(Client(mServer, "other").loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin))
+        << "a login starts the count again";
 }
 
 TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {

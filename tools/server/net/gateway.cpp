@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/vo/error.h"
 #include "platform/runtime/trace.h"
 #include "tools/server/services/accounts.h"
 #include "tools/server/services/game.h"
@@ -103,8 +102,7 @@ RemotingAnswer Gateway::answer(std::string_view sessionId, const RemotingCall& r
         transaction.commit();
         return {.responseId = request.responseId, .body = std::move(result)};
     } catch (const Refusal& refusal) {
-        const VO_Error error{.code = static_cast<double>(refusal.code), .msg = refusal.what()};
-        return {.responseId = request.responseId, .body = toValue(error)};
+        return {.responseId = request.responseId, .body = refusal.answer()};
     } catch (const DatabaseError& error) {
         trace(fmt::format("{} failed: {}", method->wireName, error.what()));
         return fault(request, "Server.Processing", "The database has failed");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "framework/vo/error.h"
+
 namespace server {
 namespace {
 
@@ -10,6 +12,10 @@ Refusal badArgument(std::size_t position, std::string_view expected) {
 }
 
 }  // namespace
+
+Value Refusal::answer() const {
+    return toValue(VO_Error{.code = static_cast<double>(code), .msg = what()});
+}
 
 std::string Call::name(std::size_t position) const {
     std::string text = optionalName(position);

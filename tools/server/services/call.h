@@ -10,12 +10,25 @@ namespace server {
 using Catalogue = std::vector<ol::PackagePtr>;
 
 /// The `code` of a `VO_Error`.
-enum class ErrorCode { BadArgument = 1, NotLoggedIn, NotYours, WrongLogin, Taken, NotEnough, OutOfTurn };
+enum class ErrorCode {
+    BadArgument = 1,
+    NotLoggedIn,
+    NotYours,
+    WrongLogin,
+    Taken,
+    NotEnough,
+    OutOfTurn,
+    TooSoon
+};
 
 /// Ends a call: what it has changed is undone, and the caller gets a `VO_Error`.
 class Refusal : public std::runtime_error {
 public:
     Refusal(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// The `VO_Error`. A call that refuses but must keep what it has changed answers with it, and throws
+    /// nothing.
+    Value answer() const;
 
     ErrorCode code;
 };

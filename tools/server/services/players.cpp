@@ -84,6 +84,44 @@ bool knowsDevice(Database& db, Id player, const std::string& device) {
         .truthy();
 }
 
+/// Wrong passwords in a row from strangers' devices.
+struct LoginFailures {
+    Id player = 0;
+    int count = 0;
+    Seconds::rep lastDate = 0;
+
+    static void fields(auto& self, auto&& field) {
+        field("player", self.player);
+        field("count", self.count);
+        field("last_date", self.lastDate);
+    }
+
+    Seconds pause() const {
+        Seconds pause = FIRST_PAUSE;
+        for (int guess = FREE_GUESSES; guess < count && pause < LONGEST_PAUSE; ++guess) pause *= 2;
+        return std::min(pause, LONGEST_PAUSE);
+    }
+};
+
+LoginFailures loginFailures(Database& db, Id player) {
+    return db.first<LoginFailures>("SELECT * FROM login_failures WHERE player = ?", {player})
+        .value_or(LoginFailures{.player = player});
+}
+
+void requirePatience(const Call& call, Id player) {
+    const LoginFailures failures = loginFailures(call.db, player);
+    if (failures.count >= FREE_GUESSES && call.now < Seconds(failures.lastDate) + failures.pause()) {
+        throw Refusal(ErrorCode::TooSoon, "Too many wrong passwords; try again later");
+    }
+}
+
+void countGuess(const Call& call, Id player) {
+    LoginFailures failures = loginFailures(call.db, player);
+    ++failures.count;
+    failures.lastDate = call.now.count();
+    call.db.save("login_failures", failures);
+}
+
 /// The call carries no token of the social network, and every player sees the social ids of others, so the
 /// id makes a player, but only the device that did so comes back as that player. Its e-mail argument is
 /// ignored: such a login must never lead to a player who has a password.
@@ -131,11 +169,21 @@ Value authenticate(const Call& call) {
 
 Value loginEmail(const Call& call) {
     const std::optional<Id> player = findByEmail(call.db, call.name(1));
+    const std::string password = call.name(2);
+    const std::string device = call.optionalName(4);
+    const bool stranger = player && !knowsDevice(call.db, *player, device);
+    if (stranger) requirePatience(call, *player);
+
     const Value hash = call.db.scalar("SELECT hash FROM passwords WHERE player = ?", {toValue(player)});
-    if (!player || !verifyPassword(hash.text(), call.name(2))) {
-        throw Refusal(ErrorCode::WrongLogin, "Wrong e-mail address or password");
+    if (player && verifyPassword(hash.text(), password)) {
+        if (stranger) call.db.run("DELETE FROM login_failures WHERE player = ?", {*player});
+        return logIn(call, *player, device);
     }
-    return logIn(call, *player, call.optionalName(4));
+    constexpr const char* WRONG = "Wrong e-mail address or password";
+    if (!stranger) throw Refusal(ErrorCode::WrongLogin, WRONG);
+    // Answered rather than thrown, so that the guess stays counted.
+    countGuess(call, *player);
+    return Refusal(ErrorCode::WrongLogin, WRONG).answer();
 }
 
 Value checkUsername(const Call& call) {

@@ -6,6 +6,13 @@
 /// Who is who: registration, the logins and the search.
 namespace server::players {
 
+/// How many wrong passwords for one player pass before the next must wait, from devices that have never
+/// logged in as that player. Those that have are never held up, so strangers cannot lock the owner out.
+inline constexpr int FREE_GUESSES = 5;
+/// The first wait, which each further wrong password doubles.
+inline constexpr Seconds FIRST_PAUSE = std::chrono::minutes(1);
+inline constexpr Seconds LONGEST_PAUSE = std::chrono::hours(1);
+
 /// Null when there is no such player.
 PlayerPtr describe(Database& db, Id player);
 

@@ -27,6 +27,11 @@ CREATE TABLE IF NOT EXISTS devices (
     hash TEXT NOT NULL,
     PRIMARY KEY (player, hash)
 );
+CREATE TABLE IF NOT EXISTS login_failures (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    count INTEGER NOT NULL,
+    last_date INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS sessions (
     hash TEXT PRIMARY KEY,
     player INTEGER NOT NULL REFERENCES players,

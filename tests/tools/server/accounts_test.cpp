@@ -1,3 +1,7 @@
+#include "tools/server/services/accounts.h"
+
+#include <fmt/core.h>
+
 #include "platform/data/json.h"
 #include "tests/tools/server/server_test.h"
 
@@ -72,6 +76,27 @@ TEST_F(AccountsTest, NothingCanBeOverdrawn) {
     EXPECT_THAT(consume(10), isRefused(ErrorCode::NotEnough));
     EXPECT_THAT(consume(-1), isRefused(ErrorCode::BadArgument));
     EXPECT_EQ(anna.init().account_items->at("powerup_2"), 9);
+}
+
+TEST_F(AccountsTest, ItemsStayWithinTheirRanges) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    Client anna = join("anna");
+    const auto buy = [&](const std::string& item, int amount) {
+        return anna.call("AccountServices.buyItem", {GAME_ID, anna.account, item, 0, amount});
+    };
+    EXPECT_EQ(buy("gem", LARGEST)["account_items"]["gem"], Value(LARGEST));
+    for (const char* item : {"gem", "powerup_1"}) {
+        EXPECT_THAT(buy(item, LARGEST), isRefused(ErrorCode::BadArgument)) << item;
+    }
+    const GameInitReply reply =
+        anna.init(parseJson(R"({"items": {"gem": 1, "powerup_1": 2147483642, "powerup_2": -9}})"));
+    EXPECT_EQ(reply.account_items, (ItemCounts{{"gem", LARGEST}, {"powerup_1", LARGEST}, {"powerup_2", 0}}));
+
+    for (std::size_t kind = reply.account_items->size(); kind < accounts::MOST_ITEM_KINDS; ++kind) {
+        buy(fmt::format("kind{}", kind), 1);
+    }
+    EXPECT_THAT(buy("one kind too many", 1), isRefused(ErrorCode::BadArgument));
+    EXPECT_EQ(anna.init().account_items->size(), accounts::MOST_ITEM_KINDS);
 }
 
 TEST_F(AccountsTest, OnlyTheSettingsCanBeUpdated) {

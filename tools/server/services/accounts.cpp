@@ -1,5 +1,8 @@
 #include "tools/server/services/accounts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/vo/replies.h"
 #include "platform/data/json.h"
 
@@ -27,10 +30,16 @@ std::optional<Value::Members> readRecord(std::string_view text) {
     return fromJson<Value::Members>(text);
 }
 
-void addItems(Database& db, Id player, const std::string& item, int amount) {
-    db.run(
-        "INSERT INTO items VALUES (?1, ?2, max(0, ?3)) ON CONFLICT DO UPDATE SET count = max(0, count + ?3)",
-        {player, item, amount});
+/// The count stops at zero. False, and nothing changes, when the count would go beyond what the game can
+/// read, or the item would be one kind too many.
+bool addItems(Database& db, Id player, const std::string& item, int amount) {
+    const ItemCounts owned = items(db, player);
+    const auto found = owned.find(item);
+    if (found == owned.end() && owned.size() >= MOST_ITEM_KINDS) return false;
+    const std::int64_t count = (found == owned.end() ? 0 : found->second) + std::int64_t{amount};
+    if (count > std::numeric_limits<int>::max()) return false;
+    db.run("REPLACE INTO items VALUES (?, ?, ?)", {player, item, std::max<std::int64_t>(count, 0)});
+    return true;
 }
 
 void addCreditOrRefuse(Database& db, Id player, int amount) {
@@ -93,7 +102,7 @@ void addCredit(Database& db, Id player, std::int64_t amount) {
 void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
     addCredit(call.db, player, wholePart(ledger.credits.value_or(0)));
     for (const auto& [item, amount] : ledger.items.value_or(ItemCounts())) {
-        addItems(call.db, player, item, amount);
+        if (Call::isShortText(item)) addItems(call.db, player, item, amount);
     }
     for (const auto& [package, texts] : ledger.level.value_or(OfflineLedger::Levels())) {
         Value::Members results;
@@ -142,7 +151,9 @@ Value updateData(const Call& call) {
 Value buyItem(const Call& call) {
     const Id player = call.accountOwner(1);
     addCreditOrRefuse(call.db, player, -call.numberFrom(0, 3));
-    addItems(call.db, player, call.name(2), call.numberFrom(1, 4));
+    if (!addItems(call.db, player, call.name(2), call.numberFrom(1, 4))) {
+        throw Refusal(ErrorCode::BadArgument, "That is more than an account can hold");
+    }
     return toValue(
         BuyItemReply{.account = describe(call.db, player), .account_items = items(call.db, player)});
 }

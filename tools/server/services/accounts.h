@@ -6,6 +6,9 @@
 /// What a player owns: Rings, items and the results of the single-player puzzles.
 namespace server::accounts {
 
+/// Each power-up and package is one; the game has two power-ups and 31 packages to buy.
+inline constexpr std::size_t MOST_ITEM_KINDS = 64;
+
 /// Opens the account with what the game gives a new device, so that the device's offline ledger, which
 /// holds only changes, leads to the balance that the player has been seeing.
 void open(const Call& call, Id player);

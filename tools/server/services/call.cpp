@@ -17,6 +17,10 @@ Value Refusal::answer() const {
     return toValue(VO_Error{.code = static_cast<double>(code), .msg = what()});
 }
 
+bool Call::isShortText(std::string_view text) {
+    return text.size() <= LONGEST_NAME && text.find('\0') == std::string_view::npos;
+}
+
 std::string Call::name(std::size_t position) const {
     std::string text = optionalName(position);
     if (text.empty()) throw badArgument(position, "given");
@@ -26,9 +30,7 @@ std::string Call::name(std::size_t position) const {
 std::string Call::optionalName(std::size_t position) const {
     if (value(position).isNull()) return {};
     const auto text = fromValue<std::string>(value(position));
-    if (!text || text->size() > LONGEST_NAME || text->find('\0') != std::string::npos) {
-        throw badArgument(position, "a short text");
-    }
+    if (!text || !isShortText(*text)) throw badArgument(position, "a short text");
     return *text;
 }
 

@@ -48,6 +48,9 @@ struct Call {
     Value arguments;
 
     const Value& value(std::size_t position) const { return arguments.at(position); }
+    /// Whether a text that the caller has sent may serve as a name, an address or an id.
+    static bool isShortText(std::string_view text);
+
     /// A short text that is not empty.
     std::string name(std::size_t position) const;
     /// A short text; empty when absent.

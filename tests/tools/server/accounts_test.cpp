@@ -10,6 +10,19 @@ namespace {
 
 using namespace std::chrono_literals;
 using AccountsTest = ServerTest;
+using accounts::LONGEST_RESULTS;
+
+/// A puzzle's result record, as a JSON text of `size` bytes.
+std::string recordOfSize(std::size_t size) {
+    constexpr std::string_view AROUND = R"({"pad":""})";
+    return R"({"pad":")" + std::string(size - AROUND.size(), 'x') + R"("})";
+}
+
+/// The results of a package of one puzzle, as a JSON text of `size` bytes.
+std::string resultsOfSize(std::size_t size) {
+    constexpr std::string_view AROUND = R"({"0_0":})";
+    return R"({"0_0":)" + recordOfSize(size - AROUND.size()) + "}";
+}
 
 TEST_F(AccountsTest, AnOfflinePlayerKeepsWhatTheDeviceShowed) {
     Client anna(mServer, "phone");
@@ -97,6 +110,49 @@ TEST_F(AccountsTest, ItemsStayWithinTheirRanges) {
     }
     EXPECT_THAT(buy("one kind too many", 1), isRefused(ErrorCode::BadArgument));
     EXPECT_EQ(anna.init().account_items->size(), accounts::MOST_ITEM_KINDS);
+}
+
+TEST_F(AccountsTest, UploadedResultsAreBoundedBeforeTheyAreRead) {
+    Client anna = join("anna");
+    const auto upload = [&](Value::Members packages) {
+        return anna.call("AccountServices.updateData",
+                         {GAME_ID, anna.account, Value::object(std::move(packages))});
+    };
+    EXPECT_THAT(upload({{"easy", resultsOfSize(LONGEST_RESULTS + 1)}}), isRefused(ErrorCode::BadArgument));
+    EXPECT_EQ(upload({{"easy", resultsOfSize(LONGEST_RESULTS)}}), Value(true));
+    EXPECT_THAT(upload({{"easy", R"({"0_1":{"bestMoveCount":6}})"}}), isRefused(ErrorCode::BadArgument))
+        << "the stored results would grow beyond the bound";
+    EXPECT_THAT(upload({{std::string(Call::LONGEST_NAME + 1, 'p'), "{}"}}),
+                isRefused(ErrorCode::BadArgument));
+
+    Value::Members many;
+    for (std::size_t package = 1; package < accounts::MOST_RESULT_PACKAGES; ++package) {
+        many.emplace(fmt::format("package{}", package), "{}");
+    }
+    EXPECT_EQ(upload(many), Value(true));
+    EXPECT_THAT(upload({{"one too many", "{}"}}), isRefused(ErrorCode::BadArgument));
+    EXPECT_EQ(upload({{"package1", R"({"0_1":{}})"}}), Value(true));
+    EXPECT_EQ(anna.init().data->size(), accounts::MOST_RESULT_PACKAGES);
+}
+
+TEST_F(AccountsTest, WhatIsTooLongInALedgerIsPassedOver) {
+    Client anna(mServer, "phone");
+    anna.registerEmail("anna");
+    const std::string longName(Call::LONGEST_NAME + 1, 'x');
+    Value::Members easy{{"0_0", recordOfSize(LONGEST_RESULTS + 1)}, {"0_1", R"({"bestMoveCount":4})"}};
+    Value::Members hard;
+    for (int puzzle = 0; puzzle < 3; ++puzzle) {
+        hard.emplace(fmt::format("0_{}", puzzle), recordOfSize(LONGEST_RESULTS / 2));
+    }
+    const GameInitReply reply = anna.init(Value::object({
+        {"items", Value::object({{longName, 1}, {"powerup_1", 1}})},
+        {"level", Value::object({{"easy", Value::object(std::move(easy))},
+                                 {"hard", Value::object(std::move(hard))},
+                                 {longName, Value::object({{"0_0", "{}"}})}})},
+    }));
+    EXPECT_EQ(reply.account_items, (ItemCounts{{"powerup_1", 6}, {"powerup_2", 5}}));
+    ASSERT_EQ(reply.data->size(), 1) << "the merged results of \"hard\" would be too long";
+    EXPECT_EQ(reply.data->at("easy").vdata, R"({"0_1":{"bestMoveCount":4}})");
 }
 
 TEST_F(AccountsTest, OnlyTheSettingsCanBeUpdated) {

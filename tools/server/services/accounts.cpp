@@ -25,8 +25,9 @@ constexpr Setting SETTINGS[] = {
     {"notify_enabled", "UPDATE accounts SET notify_enabled = ? WHERE player_idx = ?"},
 };
 
-/// Nothing for a text that is no JSON object.
+/// Nothing for a text that is no JSON object, or is too long to be read.
 std::optional<Value::Members> readRecord(std::string_view text) {
+    if (text.size() > LONGEST_RESULTS) return std::nullopt;
     return fromJson<Value::Members>(text);
 }
 
@@ -54,16 +55,25 @@ bool isBetter(const Value& result, const Value& other) {
     return moves > 0 && (otherMoves <= 0 || moves < otherMoves);
 }
 
-/// Keeps the better result of each puzzle, so that no device can undo what another has reached.
-void mergeResults(const Call& call, Id player, const std::string& package, const Value::Members& incoming) {
+/// Keeps the better result of each puzzle, so that no device can undo what another has reached. False, and
+/// nothing changes, when the results would be too long, or the package one too many.
+bool mergeResults(const Call& call, Id player, const std::string& package, const Value::Members& incoming) {
     const Value stored =
         call.db.scalar("SELECT vdata FROM puzzle_results WHERE player = ? AND vkey = ?", {player, package});
-    Value::Members merged = readRecord(stored.text()).value_or(Value::Members());
+    const auto packages = call.db.scalar("SELECT count(*) FROM puzzle_results WHERE player = ?", {player});
+    if (!Call::isShortText(package) || (stored.isNull() && packages.toNumber() >= MOST_RESULT_PACKAGES)) {
+        return false;
+    }
+
+    Value::Members merged = fromJson<Value::Members>(stored.text()).value_or(Value::Members());
     for (const auto& [puzzle, result] : incoming) {
         if (result.isObject() && !isBetter(merged[puzzle], result)) merged[puzzle] = result;
     }
+    std::string text = toJson(Value::object(std::move(merged)));
+    if (text.size() > LONGEST_RESULTS) return false;
     call.db.run("REPLACE INTO puzzle_results VALUES (?, ?, ?, ?)",
-                {player, package, toJson(Value::object(std::move(merged))), call.now.count()});
+                {player, package, std::move(text), call.now.count()});
+    return true;
 }
 
 }  // namespace
@@ -142,8 +152,9 @@ Value updateData(const Call& call) {
     if (!packages) throw Refusal(ErrorCode::BadArgument, "No results");
     for (const auto& [package, text] : packages->members()) {
         const auto results = readRecord(text.text());
-        if (!results) throw Refusal(ErrorCode::BadArgument, "Unreadable results");
-        mergeResults(call, player, package, *results);
+        if (!results || !mergeResults(call, player, package, *results)) {
+            throw Refusal(ErrorCode::BadArgument, "The results are unreadable, or beyond their bounds");
+        }
     }
     return true;
 }

@@ -6,6 +6,12 @@
 /// What a player owns: Rings, items and the results of the single-player puzzles.
 namespace server::accounts {
 
+/// The most bytes in the JSON text of one package's results, as sent and as stored. A text is refused
+/// before it is read, so that the players and their answers stay small: those of the largest package, 350
+/// puzzles, take about 50 KiB.
+inline constexpr std::size_t LONGEST_RESULTS = 128 * 1024;
+/// Packages with results, of which the game has 41.
+inline constexpr std::size_t MOST_RESULT_PACKAGES = 64;
 /// Each power-up and package is one; the game has two power-ups and 31 packages to buy.
 inline constexpr std::size_t MOST_ITEM_KINDS = 64;
 

@@ -1,8 +1,13 @@
+#include "tools/server/services/matches.h"
+
+#include <fmt/core.h>
+
 #include <future>
 
 #include "framework/vo/round.h"
 #include "platform/data/json.h"
 #include "tests/tools/server/server_test.h"
+#include "tools/server/services/match.h"
 
 namespace server {
 namespace {
@@ -18,6 +23,21 @@ std::string puzzles(const std::string& package) {
 
 std::string resultsOf(int score) {
     return toJson(toValue(MatchResults{.score = static_cast<double>(score), .credits = score / 1000}));
+}
+
+/// The JSON text of a record, padded with a member that nobody reads to `size` bytes.
+std::string padded(std::string record, std::size_t size) {
+    constexpr std::string_view PADDING = R"(,"pad":"")";
+    record.insert(record.size() - 1,
+                  R"(,"pad":")" + std::string(size - record.size() - PADDING.size(), 'x') + '"');
+    return record;
+}
+
+std::vector<double> numbers(const MatchListReply& list) {
+    std::vector<double> numbers;
+    numbers.reserve(list.matches.size());
+    for (const MatchPtr& match : list.matches) numbers.push_back(match->idx);
+    return numbers;
 }
 
 MatchResults read(const std::string& results) {
@@ -265,6 +285,54 @@ TEST_F(MatchesTest, NobodyActsForAnotherPlayerAccountOrMatch) {
         EXPECT_THAT(stranger.call(target, arguments), isRefused(ErrorCode::NotLoggedIn)) << target;
     }
     EXPECT_EQ(complete(mAnna), 12);
+}
+
+TEST_F(MatchesTest, AListHoldsTheNewestMatchesAndFewChallengesFromStrangers) {
+    playFirstRound(2000, 1000);
+    std::vector<double> challenges;
+    for (std::size_t stranger = 0; stranger < matches::MOST_LISTED_CHALLENGES + 3; ++stranger) {
+        mServer.advance(1min);
+        const Client challenger = join(fmt::format("stranger{}", stranger));
+        challenges.push_back(
+            challenger
+                .ask<VO_Match>("MatchServices.startMatch", {0, challenger.idx, mBen.idx, puzzles("easy")})
+                .idx);
+    }
+
+    const MatchListReply list = mBen.matches();
+    std::vector<double> expected(challenges.rbegin(), challenges.rbegin() + matches::MOST_LISTED_CHALLENGES);
+    expected.push_back(mMatch);
+    EXPECT_EQ(numbers(list), expected) << "the newest challenges, and his own match however old";
+    EXPECT_EQ(list.players->size(), expected.size());
+
+    std::vector<double> his;
+    for (std::size_t friendOfHis = 0; friendOfHis < matches::MOST_LISTED_MATCHES; ++friendOfHis) {
+        mServer.advance(1min);
+        const std::string email = fmt::format("friend{}@example.test", friendOfHis);
+        his.push_back(mBen.ask<VO_Match>("MatchServices.startMatchEmail",
+                                         {GAME_ID, mBen.idx, email, "Friend", puzzles("easy"), "NULL"})
+                          .idx);
+    }
+    EXPECT_EQ(numbers(mBen.matches()), std::vector(his.rbegin(), his.rend()))
+        << "his newest, and nothing older";
+}
+
+TEST_F(MatchesTest, TheTextsOfARoundAreBounded) {
+    const auto challengeWith = [&](const std::string& gameData) {
+        return mAnna.call("MatchServices.startMatch", {0, mAnna.idx, mBen.idx, gameData});
+    };
+    EXPECT_THAT(challengeWith(padded(puzzles("easy"), LONGEST_ROUND_TEXT + 1)),
+                isRefused(ErrorCode::BadArgument));
+    mMatch = fromValue<VO_Match>(challengeWith(padded(puzzles("easy"), LONGEST_ROUND_TEXT))).value().idx;
+
+    EXPECT_THAT(tryEnd(mAnna, padded(resultsOf(1000), LONGEST_ROUND_TEXT + 1)),
+                isRefused(ErrorCode::BadArgument));
+    std::string writtenLonger = R"({"score":1000,"timeArray":[1e9)";
+    while (writtenLonger.size() < LONGEST_ROUND_TEXT - 10) writtenLonger += ",1e9";
+    EXPECT_THAT(tryEnd(mAnna, writtenLonger + "]}"), isRefused(ErrorCode::BadArgument));
+    EXPECT_EQ(read(tryEnd(mAnna, padded(resultsOf(1000), LONGEST_ROUND_TEXT))["match"]["host_results"].text())
+                  .score,
+              1000);
 }
 
 TEST_F(MatchesTest, TheTournamentIsAnnouncedOnceWithTheEndedWeeksFigures) {

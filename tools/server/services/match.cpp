@@ -18,8 +18,6 @@ constexpr int RINGS_PER_LEVEL = 5;
 constexpr std::string_view DRAW = "draw";
 /// Far beyond any round's score or Rings, and safe to add to.
 constexpr int LARGEST_FIGURE = 1'000'000'000;
-/// The most bytes in the JSON text of a round's puzzles or results.
-constexpr std::size_t LONGEST_ROUND_TEXT = 16 * 1024;
 
 Side loadSide(Database& db, Id match, Id player) {
     return db.first<Side>("SELECT * FROM sides WHERE match_idx = ? AND player = ?", {match, player}).value();
@@ -88,6 +86,9 @@ std::int64_t Match::end(const std::string& results) {
     }
     record.result.reset();
     mOwn.results = toJson(toValue(record));
+    // A number may be written longer than it was sent.
+    if (mOwn.results.size() > LONGEST_ROUND_TEXT)
+        throw Refusal(ErrorCode::BadArgument, "The results are too long");
     mOwn.progress = Progress::Played;
     mHeader.lastPlay = mCall.now.count();
 

@@ -5,6 +5,10 @@
 
 namespace server {
 
+/// The most bytes in the JSON text of a round's puzzles or results, which a challenger puts into the answers
+/// of somebody else. A round of the game has at most five puzzles, and its texts take some 300 bytes.
+inline constexpr std::size_t LONGEST_ROUND_TEXT = 2 * 1024;
+
 /// How far a player is in the round that is open. The status cannot tell: a side waits both before the
 /// first round and after playing, and is told to play even while it does.
 enum class Progress { Idle, Started, Played };

@@ -18,8 +18,16 @@ Value start(Match match, const Value& gameData) {
 MatchListPtr list(const Call& call, Id player) {
     auto reply = std::make_shared<MatchListReply>(standings::visit(call, player));
     PlayerMap& opponents = reply->players.emplace();
-    for (const MatchHeader& header : call.db.all<MatchHeader>(
-             "SELECT idx FROM matches WHERE ? IN (host, guest) ORDER BY lastplay DESC, idx DESC", {player})) {
+    const auto listed = call.db.all<MatchHeader>(
+        R"(SELECT idx FROM (
+               SELECT idx, lastplay, turns = 0 AND progress = ?2 AS challenge,
+                      row_number() OVER (PARTITION BY turns = 0 AND progress = ?2
+                                         ORDER BY lastplay DESC, idx DESC) AS newness
+               FROM matches JOIN sides ON match_idx = idx AND player = ?1)
+           WHERE NOT challenge OR newness <= ?3
+           ORDER BY lastplay DESC, idx DESC LIMIT ?4)",
+        {player, static_cast<int>(Progress::Idle), MOST_LISTED_CHALLENGES, MOST_LISTED_MATCHES});
+    for (const MatchHeader& header : listed) {
         const Match match(call, header.idx, player);
         reply->matches.push_back(match.describe());
         opponents.emplace(match.opponent(), players::describe(call.db, match.opponent()));

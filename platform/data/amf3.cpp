@@ -179,9 +179,10 @@ Value Amf3Reader::readArray(std::uint32_t denseCount) {
     while (items.size() < denseCount) items.push_back(read());
     if (named.empty()) return items;
 
+    // The dense part is read last, so an item of it replaces a named one of the same index.
     for (std::size_t position = 0; position < items.size(); ++position) {
         mBudget.spendOnText(0);
-        named.emplace(std::to_string(position), std::move(items[position]));
+        named.insert_or_assign(std::to_string(position), std::move(items[position]));
     }
     return Value::object(std::move(named));
 }

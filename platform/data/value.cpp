@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -107,7 +108,32 @@ bool Value::operator==(const Value& other) const {
 
 std::string numberToText(double number) {
     if (std::isnan(number)) return "NaN";
-    return number == 0 ? "0" : fmt::format("{}", number);
+    if (number == 0) return "0";
+    if (number < 0) return "-" + numberToText(-number);
+    if (std::isinf(number)) return "Infinity";
+
+    // The shortest digits that read back as the number, as "d.ddde+x".
+    std::array<char, 32> buffer{};
+    char* const first = buffer.data();
+    const char* const end =
+        std::to_chars(first, first + buffer.size(), number, std::chars_format::scientific).ptr;
+    const std::string_view written(first, end);
+    const std::size_t exponentStart = written.find('e') + 1;
+    std::string digits(written.substr(0, exponentStart - 1));
+    std::erase(digits, '.');
+    int exponent = 0;
+    std::from_chars(written.data() + exponentStart + (written[exponentStart] == '+'), end, exponent);
+
+    // The digits stand for 0.ddd times ten to the `point`.
+    const int count = static_cast<int>(digits.size());
+    const int point = exponent + 1;
+    constexpr int MOST_WHOLE_DIGITS = 21;
+    constexpr int MOST_LEADING_ZEROS = 6;
+    if (count <= point && point <= MOST_WHOLE_DIGITS) return digits + std::string(point - count, '0');
+    if (0 < point && point <= MOST_WHOLE_DIGITS) return digits.insert(point, ".");
+    if (-MOST_LEADING_ZEROS < point && point <= 0) return "0." + std::string(-point, '0') + digits;
+    if (count > 1) digits.insert(1, ".");
+    return fmt::format("{}e{}{}", digits, exponent < 0 ? '-' : '+', std::abs(exponent));
 }
 
 std::optional<double> textToNumber(std::string_view text) {

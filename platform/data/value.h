@@ -81,7 +81,9 @@ private:
     std::shared_ptr<const void> mContent;
 };
 
-/// The shortest decimal text that reads back as `number`; a whole number has no point.
+/// The text of `number` by ECMAScript's rule: the shortest digits that read back as it, written out from
+/// 0.000001 up to below 1e21 and with an exponent beyond ("1e+21", "1.5e-7"); "NaN", "Infinity" and
+/// "-Infinity", and "0" for both zeros.
 std::string numberToText(double number);
 
 /// The finite number that the whole of `text` spells, blanks around it aside.

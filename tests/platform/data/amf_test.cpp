@@ -138,6 +138,8 @@ TEST(Amf3, ReadsFormsThatOnlyOthersWrite) {
         {"09 05 01 08 01 40 8f 40 00 00 00 00 00 08 02", Value::array({1000, 1000})},
         {"09 03 03 'k' 03 01 04 07", parseJson(R"({"k":true,"0":7})")},
         {"09 05 01 0a 0b 01 01 0a 02", parseJson("[{},{}]")},
+        // The dense part comes last and takes the place of a named item of the same index.
+        {"09 05 03 '1' 06 03 'a' 01 04 07 04 08", parseJson(R"({"0":7,"1":8})")},
         {"0a 1b 03 'T' 03 'a' 04 01 03 'b' 04 02 01", Value::object({{"a", 1}, {"b", 2}}, "T")},
         {"0b 09 '<a/>'", "<a/>"},
     };
@@ -157,6 +159,13 @@ TEST(Amf3, ReadsVectorsAsArraysAndADictionaryAsAnObjectByItsKeys) {
         {"11 07 00 06 03 'k' 04 01 04 02 06 00 05 3f f8 00 00 00 00 00 00 03",
          parseJson(R"({"k":1,"2":"k","1.5":true})")},
         {"11 05 01 06 03 'k' 04 01 06 00 04 02", parseJson(R"({"k":2})")},
+        // A number key is named as ECMAScript writes the number.
+        {"11 11 00 05 7f f0 00 00 00 00 00 00 04 01  05 ff f0 00 00 00 00 00 00 04 02"
+         "  05 7f f8 00 00 00 00 00 00 04 03  05 3e 7a d7 f2 9a bc af 48 04 04"
+         "  05 43 41 c3 79 37 e0 80 00 04 05  05 44 4b 1a e4 d6 e2 ef 50 04 06"
+         "  05 3f b9 99 99 99 99 99 9a 04 07  05 80 00 00 00 00 00 00 00 04 08",
+         parseJson(R"({"Infinity":1,"-Infinity":2,"NaN":3,"1e-7":4,"10000000000000000":5,"1e+21":6,)"
+                   R"("0.1":7,"0":8})")},
         {"11 01 00", Value::object()},
     };
     for (const auto& [listing, value] : cases) {

@@ -26,6 +26,31 @@ TEST(Json, RefusesBadText) {
     EXPECT_FALSE(fromJson<std::vector<int>>("[1"));
 }
 
+TEST(NumberText, IsTheShortestThatReadsBackWithAnExponentOnlyFarFromOne) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-1.5, "-1.5"},
+        {123.456, "123.456"},
+        {1e20, "100000000000000000000"},
+        {123456789012345680000.0, "123456789012345680000"},
+        {1e21, "1e+21"},
+        {1.5e300, "1.5e+300"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {0.000001, "0.000001"},
+        {-0.0000012345, "-0.0000012345"},
+        {1.2345e-7, "1.2345e-7"},
+        {5e-324, "5e-324"},
+        {-0.0, "0"},
+        {-INFINITY, "-Infinity"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(numberToText(number), text);
+        if (std::isfinite(number)) {
+            EXPECT_EQ(textToNumber(text), number) << text;
+        }
+    }
+}
+
 TEST(Zlib, UnpacksWithinItsLimitAndRefusesDamage) {
     EXPECT_EQ(asText(inflate(test::hex("78 9c 4b 4c 4a 06 00 02 4d 01 27"))), "abc");
 

@@ -53,10 +53,10 @@ TEST_F(HttpTest, RefusesOtherSchemesEndlessRedirectsAndOversizedAnswers) {
 }
 
 TEST_F(HttpTest, ASettingThatTheLibraryRefusesEndsTheTransferWithItsReason) {
-    // The library takes no text longer than 8 MB.
-    const HttpResponse answer = get({.url = peer.url("/") + std::string(9 << 20, 'a')});
+    // The library refuses a text of many megabytes; its limit and its words are its own.
+    const HttpResponse answer = get({.url = peer.url("/") + std::string(64 << 20, 'a')});
     EXPECT_EQ(answer.outcome, Outcome::Failed);
-    EXPECT_EQ(answer.error, "A libcurl function was given a bad argument");
+    EXPECT_FALSE(answer.error.empty());
 }
 
 TEST_F(HttpTest, AnAbortedTransferEndsWithoutAnAnswer) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void fail(std::string_view action, const std::string& path, int error) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(error)));
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(error)), error);
 }
 
 /// Gives the error number, or 0 once the content is on the disk.
@@ -42,6 +43,18 @@ int writeDurably(const std::string& path, ByteView content) {
     }
     if (error == 0 && ::fsync(descriptor) != 0) error = errno;
     if (::close(descriptor) != 0 && error == 0) error = errno;
+    return error;
+}
+
+/// Gives the error number, or 0 once the folder that holds `path` has its entries on the disk.
+int syncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
     return error;
 }
 
@@ -65,9 +78,12 @@ void replaceFile(const std::string& path, ByteView content) {
     const std::string draft = path + ".new";
     int error = writeDurably(draft, content);
     if (error == 0 && std::rename(draft.c_str(), path.c_str()) != 0) error = errno;
-    if (error == 0) return;
-    ::unlink(draft.c_str());
-    fail("write", path, error);
+    if (error != 0) {
+        ::unlink(draft.c_str());
+        fail("write", path, error);
+    }
+    // Until the folder is on the disk too, a power cut may bring back the old name's content.
+    if (const int folderError = syncFolderOf(path); folderError != 0) fail("write", path, folderError);
 }
 
 std::string assetPath(std::string_view name) {

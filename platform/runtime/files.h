@@ -8,14 +8,22 @@ namespace platform {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, int error = 0) : std::runtime_error(what), mError(error) {}
+
+    /// The system's error number, such as `EACCES`; 0 when the system gave none.
+    int error() const { return mError; }
+
+private:
+    int mError;
 };
 
 /// Throws a `FileError` that names the file when it is missing, unreadable or absurdly large.
 Bytes readFile(const std::string& path);
 
-/// Replaces the file as a whole: a kill at any moment leaves the old content or the new. Only its user
-/// can read it. Throws a `FileError`, and keeps the old content, when the disk refuses.
+/// Replaces the file as a whole in one durable step: the new content is written beside the old and
+/// synchronised, renamed over it, and the folder synchronised, so that a kill or a power cut at any
+/// moment leaves the old content or the new. Only its user can read it. Throws a `FileError` when the
+/// disk refuses; the file then holds its old content, or the new one when only the folder failed.
 void replaceFile(const std::string& path, ByteView content);
 
 /// The path of a file that ships with the application. Throws a `FileError` for a name that would lead

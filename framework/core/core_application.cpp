@@ -178,11 +178,13 @@ void CoreApplication::initData() {
     // later. Loading keeps them, and on a real first run it stores the defaults.
     const std::optional<double> storedVersion = mStorage->get(VERSION_OBJECT).toNumber();
     if (debug || !storedVersion) mStorage->save(VERSION_OBJECT, version);
-    if (debug) {
-        properties().saveAll(*mStorage);
-    } else {
-        properties().load(*mStorage);
-    }
+    store([this] {
+        if (debug) {
+            properties().saveAll(*mStorage);
+        } else {
+            properties().load(*mStorage);
+        }
+    });
 
     if (const auto chosen = getProperties(LANGUAGE_GROUP)) language = *chosen;
     Log::l(CLASS_NAME, "initData: debug", debug, "appName:", appName, "version:", version,
@@ -199,7 +201,17 @@ void CoreApplication::commit(std::string_view group, bool update) {
 
 void CoreApplication::updateProperty(std::string_view group, bool /*update*/) {
     if (!mStorage) throw std::logic_error("A property was written before the store had loaded");
-    properties().save(*mStorage, group);
+    store([&] { properties().save(*mStorage, group); });
+}
+
+void CoreApplication::store(const std::function<void()>& write) {
+    const bool wasStored = properties().allStored();
+    write();
+    if (wasStored && !properties().allStored()) handleSaveFailure();
+}
+
+void CoreApplication::handleSaveFailure() {
+    Log::l(CLASS_NAME, "Saving failed; the groups are kept and written again with the next write");
 }
 
 }  // namespace kelvane

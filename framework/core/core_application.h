@@ -94,6 +94,15 @@ public:
         setProperties(group, std::move(values), update);
     }
 
+    /// Whether the group's last write reached the disk. One that did not keeps its value, and is written
+    /// again with every write of any group until the disk takes it.
+    template <class T>
+    static bool isStored(PropertyGroup<T> group) {
+        return properties().isStored(group.name);
+    }
+    /// Whether every group's last write reached the disk.
+    static bool isEverythingStored() { return properties().allStored(); }
+
     /// The live member of a group that is a map; null when there is none.
     template <class Map = Value::Members>
     static typename Map::mapped_type* getProperty(const std::string& name,
@@ -135,6 +144,9 @@ protected:
 
     /// Every write to the store ends here, once the group has its new value.
     virtual void updateProperty(std::string_view group, bool update);
+    /// A write to the device failed while every group was stored: this is called once for each time in
+    /// which writes fail, until all groups are stored again.
+    virtual void handleSaveFailure();
 
     virtual void handleAddToStage();
     virtual void handleStageResize();
@@ -159,6 +171,8 @@ private:
     void logDevice(double diagonal) const;
     void startLaunch();
     void initData();
+    /// Runs `write`, and tells of a failure that it begins.
+    void store(const std::function<void()>& write);
 
     void makeSplashFromClass();
     void loadSplashFile();

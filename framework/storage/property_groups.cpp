@@ -14,7 +14,9 @@ constexpr std::string_view CLASS_NAME = "kelvane.storage::PropertyGroups";
 void PropertyGroups::load(const Storage& storage) {
     for (auto& [name, group] : mGroups) {
         const Value stored = storage.get(name);
-        if (stored.isNull()) {
+        if (storage.isUnreadable(name)) {
+            Log::l(CLASS_NAME, "A stored group may not be read, and holds its default for this run:", name);
+        } else if (stored.isNull()) {
             save(storage, name);
         } else if (auto value = group.format->read(stored)) {
             group.value = std::move(value);
@@ -28,13 +30,22 @@ void PropertyGroups::load(const Storage& storage) {
     }
 }
 
-void PropertyGroups::save(const Storage& storage, std::string_view name) const {
-    const Group& group = mGroups.at(std::string(name));
-    storage.save(name, group.value ? group.write(group.value.get()) : Value());
+void PropertyGroups::save(const Storage& storage, std::string_view name) {
+    if (!mGroups.contains(name)) throw std::logic_error("No property group is named " + std::string(name));
+    mUnstored.emplace(name);
+    storeUnstored(storage);
 }
 
-void PropertyGroups::saveAll(const Storage& storage) const {
-    for (const auto& [name, group] : mGroups) save(storage, name);
+void PropertyGroups::saveAll(const Storage& storage) {
+    for (const auto& [name, group] : mGroups) mUnstored.insert(name);
+    storeUnstored(storage);
+}
+
+void PropertyGroups::storeUnstored(const Storage& storage) {
+    std::erase_if(mUnstored, [&](const std::string& name) {
+        const Group& group = mGroups.at(name);
+        return storage.save(name, group.value ? group.write(group.value.get()) : Value());
+    });
 }
 
 std::shared_ptr<void> PropertyGroups::find(std::string_view name, const Format& format) const {

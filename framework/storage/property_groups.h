@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "framework/storage/group_writer.h"
 
@@ -49,10 +50,16 @@ public:
     }
 
     /// Replaces each group with what is stored for it. One that is missing there keeps its value, which
-    /// is stored; one that has the wrong shape there keeps its value too.
+    /// is stored; one that has the wrong shape there, or that may not be read, keeps its value too.
     void load(const Storage& storage);
-    void save(const Storage& storage, std::string_view name) const;
-    void saveAll(const Storage& storage) const;
+    /// Stores the group, and again each group that an earlier save could not store, which keeps its value
+    /// here meanwhile.
+    void save(const Storage& storage, std::string_view name);
+    void saveAll(const Storage& storage);
+    /// Whether the last save of the group reached the disk.
+    bool isStored(std::string_view name) const { return !mUnstored.contains(name); }
+    /// Whether every group's last save reached the disk.
+    bool allStored() const { return mUnstored.empty(); }
 
 private:
     /// There is one for each type, so its address tells the types apart.
@@ -73,7 +80,10 @@ private:
 
     std::shared_ptr<void> find(std::string_view name, const Format& format) const;
 
+    void storeUnstored(const Storage& storage);
+
     std::map<std::string, Group, std::less<>> mGroups;
+    std::set<std::string, std::less<>> mUnstored;
 };
 
 }  // namespace kelvane

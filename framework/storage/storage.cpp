@@ -15,8 +15,8 @@ const ResetAfterRun RESET{Storage::PATH};
 Storage::Storage(std::string uid)
     : uid(std::move(uid)), mOwnFolder(PATH.empty() ? nullptr : std::make_shared<LocalStorage>(PATH)) {}
 
-void Storage::save(std::string_view name, const Value& object) const {
-    folder().write(uid + std::string(name), Value::object({{std::string(name), object}}));
+bool Storage::save(std::string_view name, const Value& object) const {
+    return folder().write(uid + std::string(name), Value::object({{std::string(name), object}}));
 }
 
 void Storage::prepare(std::string_view name, const Value& object) const {
@@ -26,6 +26,10 @@ void Storage::prepare(std::string_view name, const Value& object) const {
 Value Storage::get(std::string_view name) const {
     const Value value = folder().read(uid + std::string(name))[name];
     return value.truthy() ? value : Value();
+}
+
+bool Storage::isUnreadable(std::string_view name) const {
+    return folder().isUnreadable(uid + std::string(name));
 }
 
 }  // namespace kelvane

@@ -15,13 +15,15 @@ public:
 
     explicit Storage(std::string uid);
 
-    /// Writes to the device at once.
-    void save(std::string_view name, const Value& object) const;
+    /// Writes to the device at once, in one durable step; answers whether the disk took it.
+    bool save(std::string_view name, const Value& object) const;
     /// Makes ahead what the first `save` of `object`, or of much the same value, will need.
     void prepare(std::string_view name, const Value& object) const;
-    /// Null for a value that is missing, damaged or falsy.
+    /// Null for a value that is missing, damaged, unreadable or falsy.
     Value get(std::string_view name) const;
-    void clear(std::string_view name) const { save(name, nullptr); }
+    /// Whether `get` found the value but was not let read it; `save` then leaves it alone for the run.
+    bool isUnreadable(std::string_view name) const;
+    bool clear(std::string_view name) const { return save(name, nullptr); }
 
 private:
     const LocalStorage& folder() const { return mOwnFolder ? *mOwnFolder : LocalStorage::current(); }

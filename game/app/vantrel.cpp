@@ -8,6 +8,7 @@
 #include "game/config/build_settings.h"
 #include "game/config/config.h"
 #include "game/config/game_groups.h"
+#include "game/config/language.h"
 #include "game/config/scene_names.h"
 #include "game/ui/alert.h"
 #include "game/ui/background.h"
@@ -172,6 +173,19 @@ void Vantrel::applicationAppear() {
     handleGameEvent();
     loadFreeCoinRows();
     MatchGameApplication::applicationAppear();
+    mAppeared = true;
+    if (!isEverythingStored()) tellOfSaveFailure();
+}
+
+void Vantrel::handleSaveFailure() {
+    MatchGameApplication::handleSaveFailure();
+    // Before the first scene there is nowhere to tell it, and `applicationAppear` does.
+    if (mAppeared) tellOfSaveFailure();
+}
+
+void Vantrel::tellOfSaveFailure() {
+    // No text says that the game could not be saved; this one asks the player to come back to it.
+    Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
 }
 
 void Vantrel::gotoLoginScene() {

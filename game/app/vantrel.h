@@ -35,6 +35,7 @@ protected:
     void applicationAppear() override;
     void initGame(PlayerPtr loggedIn, Callback callback = {}) override;
     void gotoLoginScene() override;
+    void handleSaveFailure() override;
 
     /// Takes over the counts, unlocks the packages owned, takes the prices of the others, and rebuilds the
     /// store's package tab. Without counts it does nothing.
@@ -50,6 +51,7 @@ protected:
 private:
     static constexpr const char* PUZZLE_DATA = "PUZZLE-DATA";
 
+    void tellOfSaveFailure();
     void addDefaultData();
     void fillSceneIndex();
     /// The name of an asset file at this device's resolution.
@@ -88,6 +90,8 @@ private:
     void bookRestOfLedger();
 
     FreeCoinsCallback mFreeCoinsCallback;
+    /// The first scene other than the loading scene has been shown.
+    bool mAppeared = false;
 };
 
 }  // namespace ol

@@ -92,13 +92,29 @@ Value LocalStorage::read(std::string_view name) const {
     if (!exists(path)) return {};
     try {
         return unpack(readFile(path));
+    } catch (const FileError& error) {
+        // A file that may not be read is not known to be damaged, and setting it aside would lose it.
+        if (error.error() != EACCES && error.error() != EPERM) {
+            setAside(path, error.what());
+            return {};
+        }
+        trace(fmt::format("[LocalStorage] {} is left as it is. {}", path, error.what()));
+        mUnreadable.emplace(name);
     } catch (const std::runtime_error& error) {
         setAside(path, error.what());
-        return {};
     }
+    return {};
+}
+
+bool LocalStorage::isUnreadable(std::string_view name) const {
+    return mUnreadable.contains(name);
 }
 
 bool LocalStorage::write(std::string_view name, const Value& value) const {
+    if (isUnreadable(name)) {
+        trace(fmt::format("[LocalStorage] {} was not stored over the object that could not be read", name));
+        return false;
+    }
     try {
         replaceFile(pathOf(name), pack(value, mTables[std::string(name)]));
         return true;

@@ -10,8 +10,10 @@
 
 #include "framework/app/online_groups.h"
 #include "game/config/game_groups.h"
+#include "game/config/language.h"
 #include "game/config/single_results.h"
 #include "tests/support/game/test_game.h"
+#include "tests/support/runtime/withheld_permissions.h"
 
 namespace test {
 namespace {
@@ -194,6 +196,33 @@ TEST_F(FullDisk, KeepsWhatWasStoredAndStoresAgainOnceThereIsRoom) {
     EXPECT_EQ(resultCount(), 3);
 }
 
+bool showsSaveFailure(TestGame& game) {
+    game.settle();
+    return game.shows(Language::ALERT_CONNECTION_ERROR);
+}
+
+TEST_F(FullDisk, TellsOnceWhileSavesFailAndStoresWhatItKeptWithTheNextWrite) {
+    TestGame& game = restart();
+    fill();
+    storeResult(0);
+    EXPECT_TRUE(showsSaveFailure(game));
+    game.tap(Language::OK);
+    storeResult(1);
+    EXPECT_FALSE(showsSaveFailure(game)) << "the player has been told";
+    EXPECT_FALSE(CoreApplication::isStored(SINGLE_GAME_LEVEL_GROUP));
+
+    makeRoom();
+    CoreApplication::setProperty("device_token", Value("token"));
+    EXPECT_TRUE(CoreApplication::isEverythingStored());
+    fill();
+    storeResult(2);
+    EXPECT_TRUE(showsSaveFailure(game)) << "saves fail again";
+
+    makeRoom();
+    restart();
+    EXPECT_EQ(resultCount(), 2);
+}
+
 TEST_F(FullDisk, AtTheFirstStartDoesNotMakeTheSecondAFirstStartToo) {
     fill();
     restart();
@@ -202,6 +231,18 @@ TEST_F(FullDisk, AtTheFirstStartDoesNotMakeTheSecondAFirstStartToo) {
 
     restart();
     EXPECT_EQ(resultCount(), 1);
+}
+
+TEST(ReadOnlyDataFolder, TellsAtTheFirstSceneAndPlaysOnWithWhatItKeeps) {
+    const TempFolder data;
+    const WithheldPermissions readOnly(
+        data.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    TestGame game({.dataFolder = data.path()});
+    EXPECT_TRUE(showsSaveFailure(game));
+    storeResult(0);
+    EXPECT_TRUE(hasResult(0));
+    EXPECT_FALSE(CoreApplication::isEverythingStored());
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 #include "framework/storage/storage.h"
 #include "platform/runtime/files.h"
 #include "tests/support/application/small_application.h"
+#include "tests/support/runtime/withheld_permissions.h"
 
 namespace test {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 struct Hero {
     static constexpr std::string_view ALIAS = "Hero";
@@ -166,6 +170,46 @@ TEST_F(PropertyStore, ADamagedOrMissingVersionIsNoFirstRun) {
         EXPECT_EQ(hints(), 2);
         EXPECT_EQ(stored("version"), Value(100));
     }
+}
+
+TEST_F(PropertyStore, KeepsWhatAFolderThatRefusesWritesDidNotTakeAndStoresItWithTheNextWrite) {
+    play();
+    {
+        const WithheldPermissions readOnly(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        App::setProperty("hints", 3, ITEMS);
+        EXPECT_FALSE(App::isStored(ITEMS));
+        App::setProperties(LANGUAGE_GROUP, "de");
+        EXPECT_FALSE(App::isStored(LANGUAGE_GROUP));
+        EXPECT_FALSE(App::isEverythingStored());
+        EXPECT_EQ(hints(), 3);
+        EXPECT_EQ(stored("items")["hints"], Value(2));
+    }
+    EXPECT_THAT(stage->log(), HasSubstr("Saving failed"));
+
+    App::setProperties(HERO, Hero{"Bo"});
+    EXPECT_TRUE(App::isEverythingStored());
+    restart();
+    EXPECT_EQ(hints(), 3);
+    EXPECT_EQ(App::language, "de");
+    EXPECT_EQ(App::getProperties(HERO)->name, "Bo");
+}
+
+TEST_F(PropertyStore, AGroupThatMayNotBeReadHoldsItsDefaultAndIsNotWrittenOver) {
+    play();
+    const std::string path = LocalStorage::current().pathOf("APPLICATION_STORAGEitems");
+    {
+        const WithheldPermissions writeOnly(path, fs::perms::owner_write);
+        restart();
+        EXPECT_EQ(hints(), 5);
+        EXPECT_EQ(App::getProperties(HERO)->name, "Ada");
+        EXPECT_TRUE(App::isEverythingStored());
+        App::setProperty("hints", 4, ITEMS);
+        EXPECT_FALSE(App::isStored(ITEMS));
+    }
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_EQ(stored("items"), Value::object({{"hints", 2}}));
+    restart();
+    EXPECT_EQ(hints(), 2);
 }
 
 TEST_F(PropertyStore, ABadGroupReadsAsItsDefaultAndSparesTheOthers) {

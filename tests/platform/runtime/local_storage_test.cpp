@@ -6,6 +6,7 @@
 
 #include "platform/runtime/files.h"
 #include "tests/support/runtime/test_run.h"
+#include "tests/support/runtime/withheld_permissions.h"
 
 namespace test {
 namespace {
@@ -54,6 +55,21 @@ TEST_F(LocalStorageTest, SetsEachDamagedObjectAside) {
     }
     EXPECT_EQ(readFile(path + ".damaged"), flipped);
     EXPECT_THAT(run.log(), HasSubstr("set aside as " + path + ".damaged2"));
+}
+
+TEST_F(LocalStorageTest, LeavesAnObjectThatItMayNotReadWhereItIsAndDoesNotWriteOverIt) {
+    storage->write("score", 1);
+    const std::string path = storage->pathOf("score");
+    const Bytes stored = readFile(path);
+    {
+        const WithheldPermissions writeOnly(path, fs::perms::owner_write);
+        EXPECT_EQ(storage->read("score"), Value());
+        EXPECT_TRUE(storage->isUnreadable("score"));
+    }
+    EXPECT_FALSE(storage->write("score", 2));
+    EXPECT_EQ(readFile(path), stored);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_THAT(run.log(), HasSubstr(path + " is left as it is"));
 }
 
 TEST_F(LocalStorageTest, AFailedWriteIsLoggedAndKeepsTheOldObject) {

@@ -18,6 +18,8 @@ constexpr double ALPHA_WHEN_DISABLED = 0.5;
 constexpr double PADDING = 0.75;
 constexpr double CARET_WIDTH = 0.1;
 constexpr double CARET_HEIGHT = 1.25;
+/// Of a stage unit: a letter that ends this near the window's edge lies inside it.
+constexpr double ROUNDING = 1e-6;
 
 /// Line breaks and other control characters have no place in one line.
 std::u32string printable(std::string_view text) {
@@ -94,18 +96,34 @@ void TextInput::draw() {
 
     std::u32string shown = std::u32string(mText).insert(mCaret, mComposition);
     if (mMasked) shown.assign(shown.size(), MASK);
-    mLine->setText(encodeUtf8(shown));
-    mLine->setSize(room, area.height);
+    mLayout = layOutText(shown, *findFont(mLine->fontName()),
+                         {.width = room,
+                          .height = area.height,
+                          .fontSize = mLine->fontSize,
+                          .hAlign = HAlign::Left,
+                          .wordWrap = false,
+                          .autoScale = false});
 
     // The line slides no further than it must to show the caret, and leaves no gap at its end.
     const double caret = offsetOf(mCaret + mComposition.size());
-    mLine->x = std::clamp(mLine->x, -caret, room - caret);
-    mLine->x = std::min(std::max(mLine->x, room - offsetOf(shown.size())), 0.0);
+    mScroll = std::clamp(mScroll, -caret, room - caret);
+    mScroll = std::min(std::max(mScroll, room - offsetOf(shown.size())), 0.0);
+    showWholeLetters(shown, room, area.height);
 
-    mCaretMark->moveTo(mLine->x + caret, (area.height - mCaretMark->height()) / 2);
+    mCaretMark->moveTo(mScroll + caret, (area.height - mCaretMark->height()) / 2);
     mUnderline->visible = !mComposition.empty();
-    mUnderline->moveTo(mLine->x + offsetOf(mCaret), mCaretMark->bottom());
+    mUnderline->moveTo(mScroll + offsetOf(mCaret), mCaretMark->bottom());
     mUnderline->setWidth(caret - offsetOf(mCaret));
+}
+
+void TextInput::showWholeLetters(std::u32string_view shown, double room, double height) {
+    std::size_t first = 0;
+    while (first < shown.size() && mScroll + offsetOf(first) < -ROUNDING) ++first;
+    std::size_t end = first;
+    while (end < shown.size() && mScroll + offsetOf(end + 1) <= room + ROUNDING) ++end;
+    mLine->setText(encodeUtf8(shown.substr(first, end - first)));
+    mLine->setSize(room, height);
+    mLine->x = mScroll + offsetOf(first);
 }
 
 bool TextInput::editable() const {
@@ -121,7 +139,7 @@ void TextInput::handleTouch(const Touch& touch) {
     if (!mComposition.empty()) return;
 
     validate();
-    const double offset = mLine->globalToLocal(touch.position).x;
+    const double offset = mWindow->globalToLocal(touch.position).x - mScroll;
     std::size_t caret = 0;
     while (caret < mText.size() && offset > (offsetOf(caret) + offsetOf(caret + 1)) / 2) ++caret;
     moveCaret(caret);
@@ -184,8 +202,7 @@ void TextInput::moveCaret(std::size_t caret) {
 }
 
 double TextInput::offsetOf(std::size_t index) const {
-    const TextLayout& layout = mLine->layout();
-    return index < layout.glyphs.size() ? layout.glyphs[index].pen.x : layout.bounds.right();
+    return index < mLayout.glyphs.size() ? mLayout.glyphs[index].pen.x : mLayout.bounds.right();
 }
 
 }  // namespace platform

@@ -55,12 +55,18 @@ private:
     /// Puts `replacement` in the place of `count` characters, and the caret after it.
     void replace(std::size_t start, std::size_t count, std::u32string_view replacement);
     void moveCaret(std::size_t caret);
+    /// Shows the letters that the window holds whole, so that none is cut at its edges.
+    void showWholeLetters(std::u32string_view shown, double room, double height);
     /// Where the shown character at `index` begins, from the start of the line.
     double offsetOf(std::size_t index) const;
 
     std::shared_ptr<NineSliceImage> mBackground;
     /// Clips the line, which slides to keep the caret in view.
     std::shared_ptr<Sprite> mWindow;
+    /// Where the line starts in the window; at most 0.
+    double mScroll = 0;
+    /// The whole line, of which `mLine` shows a part.
+    TextLayout mLayout;
     std::shared_ptr<TextField> mLine;
     std::shared_ptr<Quad> mUnderline;
     std::shared_ptr<Quad> mCaretMark;

@@ -55,6 +55,20 @@ TEST_F(TextInputTest, ATapPlacesTheCaretAndALongTextSlidesToKeepItInView) {
     EXPECT_GE(input->text().find('!'), 59U);
 }
 
+TEST_F(TextInputTest, ALongTextShowsOnlyTheLettersThatFitWhole) {
+    stage.type("someone.with.a.long.name@example.org");
+    for (const Key end : {Key::End, Key::Home}) {
+        stage.pressKey(end);
+        const auto line = stage.find<TextField>();
+        const Sprite* window = line->parent();
+        ASSERT_TRUE(window && window->clipRect);
+        EXPECT_GE(line->x + line->textBounds().x, window->clipRect->x) << line->text();
+        EXPECT_LE(line->x + line->textBounds().right(), window->clipRect->right()) << line->text();
+        EXPECT_LT(line->text().size(), input->text().size());
+        EXPECT_NE(input->text().find(line->text()), std::string::npos) << line->text();
+    }
+}
+
 TEST_F(TextInputTest, APasteIsCleanedAndBounded) {
     stage.clipboard = "me@\texample.org\r\n";
     stage.pressKey(Key::Paste);

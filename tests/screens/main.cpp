@@ -3,9 +3,18 @@
 
 #include <filesystem>
 
+#include "game/config/language.h"
 #include "tests/support/tour/tour.h"
 
 namespace {
+
+/// The languages that the player can choose.
+std::vector<std::string> languageCodes() {
+    std::vector<std::string> codes;
+    codes.reserve(ol::Language::SUPPORT_LANGUAGE.size());
+    for (const ol::LanguageRow& row : ol::Language::SUPPORT_LANGUAGE) codes.push_back(row.language);
+    return codes;
+}
 
 int run(int argc, char** argv) {
     test::TourSettings settings;
@@ -15,7 +24,8 @@ int run(int argc, char** argv) {
     parser.add_option("folder", folder, "Where the pictures go")->required();
     parser.add_option("--device", settings.device, "A device profile")->capture_default_str();
     parser.add_option("--language", settings.language, "One of the game's language codes")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::IsMember(languageCodes()));
     parser.add_option("--width", width, "In pixels (default: the device's)")->check(CLI::Range(100, 4000));
     CLI11_PARSE(parser, argc, argv);
 

@@ -1,28 +1,16 @@
 #pragma once
 
+#include "game/scene/account_form_variant.h"
 #include "game/scene/login_create_email.h"
 #include "game/scene/login_create_password.h"
 #include "game/scene/login_create_username.h"
 
 namespace ol::tablet {
 
-template <std::derived_from<AccountForm> Form>
-class FormVariant : public Form {
-public:
-    using Form::Form;
+inline constexpr int INPUT_WIDTH = 450;
 
-    void show() override {
-        this->placeControls(INPUT_WIDTH);
-        Form::show();
-    }
-
-private:
-    /// In stage units.
-    static constexpr double INPUT_WIDTH = 450;
-};
-
-using LoginCreateEmail = FormVariant<ol::LoginCreateEmail>;
-using LoginCreatePassword = FormVariant<ol::LoginCreatePassword>;
-using LoginCreateUsername = FormVariant<ol::LoginCreateUsername>;
+using LoginCreateEmail = AccountFormVariant<ol::LoginCreateEmail, INPUT_WIDTH>;
+using LoginCreatePassword = AccountFormVariant<ol::LoginCreatePassword, INPUT_WIDTH>;
+using LoginCreateUsername = AccountFormVariant<ol::LoginCreateUsername, INPUT_WIDTH>;
 
 }  // namespace ol::tablet

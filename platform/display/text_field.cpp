@@ -1,5 +1,7 @@
 #include "platform/display/text_field.h"
 
+#include <algorithm>
+
 #include "platform/data/utf8.h"
 
 namespace platform {
@@ -32,11 +34,15 @@ void TextField::setFontName(std::string name) {
 }
 
 const TextLayout& TextField::layout() const {
-    const TextFrame frame{mBox.width, mBox.height, fontSize, hAlign, vAlign, wordWrap, autoScale};
-    if (!mFont || frame != mFrame) {
+    const double room = std::max(mBox.width - 2 * padding, 0.0);
+    const TextFrame frame{room, mBox.height, fontSize, hAlign, vAlign, wordWrap, autoScale};
+    if (!mFont || frame != mFrame || padding != mLaidPadding) {
         mFont = findFont(mFontName);
         mFrame = frame;
+        mLaidPadding = padding;
         mLayout = layOutText(decodeUtf8(mText), *mFont, frame);
+        for (TextLayout::Glyph& glyph : mLayout.glyphs) glyph.pen.x += padding;
+        mLayout.bounds.x += padding;
     }
     return mLayout;
 }

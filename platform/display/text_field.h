@@ -15,6 +15,8 @@ public:
     VAlign vAlign = VAlign::Center;
     bool wordWrap = true;
     bool autoScale = true;
+    /// How far the letters keep from the box's left and right sides; a text that may shrink fits between.
+    double padding = 0;
 
     TextField(double width, double height, std::string text = {}, std::string fontName = {},
               double fontSize = 12, Color color = BLACK, bool bold = false);
@@ -43,6 +45,7 @@ private:
     /// The layout holds for as long as the font is set and the frame is the same.
     mutable FontPtr mFont;
     mutable TextFrame mFrame;
+    mutable double mLaidPadding = 0;
     mutable TextLayout mLayout;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/utf8.h"
+#include "platform/display/text_field.h"
+#include "tests/support/runtime/test_run.h"
 
 namespace platform {
 namespace {
@@ -53,6 +55,22 @@ TEST(TextLayout, AlignsInItsBox) {
     frame.hAlign = HAlign::Right;
     frame.vAlign = VAlign::Top;
     EXPECT_EQ(layOutText(U"ab", SquareFont(), frame).glyphs[0].pen, (Point{80, 0}));
+}
+
+TEST(TextField, KeepsItsLettersWithinItsPadding) {
+    const test::TestRun run;
+    registerBitmapFont("square", std::make_shared<SquareFont>());
+    TextField field(100, 20, "abcdefghij", "square", 10);
+    field.padding = 5;
+    for (const HAlign align : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+        field.hAlign = align;
+        EXPECT_GE(field.textBounds().x, 5);
+        EXPECT_LE(field.textBounds().right(), 95);
+        EXPECT_GT(field.textBounds().width, 85);
+    }
+    field.autoScale = false;
+    field.hAlign = HAlign::Left;
+    EXPECT_EQ(field.layout().glyphs.front().pen.x, 5);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@ namespace {
 
 constexpr double ICON_LEFT = 10;
 constexpr double ICON_SIZE = 45;
-constexpr double TITLE_MARGIN = 6;
+constexpr double TITLE_LEFT = 50;
+constexpr double TITLE_TOP = 5;
+constexpr double TITLE_WIDTH = 160;
+/// The box reaches under the icon and up to the button, so its letters keep this far from its sides.
+constexpr double TITLE_PADDING = 6;
 constexpr double TITLE_SIZE = 14;
 constexpr double BUTTON_LEFT = 210;
 constexpr double BUTTON_LABEL_SIZE = 11;
@@ -24,11 +28,10 @@ void IAPItemRenderer::initialize() {
     mIcon->setSize(points(ICON_SIZE), points(ICON_SIZE));
     mIcon->moveTo(points(ICON_LEFT), (Config::CELL_HEIGHT - mIcon->height()) / 2);
 
-    const double titleLeft = mIcon->right() + points(TITLE_MARGIN);
-    mTitle = addLabel(*this, points(BUTTON_LEFT - TITLE_MARGIN) - titleLeft, mIcon->height(), "", TITLE_SIZE,
-                      Palette::GREY, HAlign::Left);
+    mTitle = addLabel(*this, points(TITLE_WIDTH), Config::CELL_HEIGHT, "", TITLE_SIZE, Palette::GREY);
     mTitle->wordWrap = false;
-    mTitle->moveTo(titleLeft, mIcon->y);
+    mTitle->padding = points(TITLE_PADDING);
+    mTitle->moveTo(points(TITLE_LEFT), points(TITLE_TOP));
 
     mButton = add<GeneralButton>("", "item-play");
     mButton->label().fontSize = points(BUTTON_LABEL_SIZE);

@@ -2,6 +2,7 @@
 
 #include "game/config/config.h"
 #include "game/config/language.h"
+#include "game/events/vantrel_event_type.h"
 #include "game/ui/alert_game_complete.h"
 #include "game/ui/renderer/iap_item_renderer.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
@@ -82,17 +83,21 @@ TEST_F(PackageRows, TheLobbyRowTellsWhatARoundEarns) {
     EXPECT_THAT(game.texts(), IsSupersetOf({"Play", "Earn 20 RINGS"}));
 }
 
-TEST_F(PackageRows, AFreeCoinTitleStandsClearOfTheIconAndTheButton) {
+TEST_F(PackageRows, AFreeCoinTitleStandsClearOfTheIconAndTheButtonInEveryLanguage) {
     const auto row = add<IAPItemRenderer>();
     const auto button =
         game.find<GeneralButton>([&](GeneralButton& found) { return found.parent() == row.get(); });
-    for (const char* id : {FreeCoinRow::VIDEO, FreeCoinRow::OFFER}) {
-        row->setData(std::make_shared<FreeCoinRow>(FreeCoinRow{.id = id, .icon = "icon-store-free"}));
-        row->validate();
-        const auto title = label(Language::IAP_TITLE.at(id));
-        const Rect text = title->textBounds();
-        EXPECT_GE(title->x + text.x, pictures("icon-store-free").at(0)->right()) << id;
-        EXPECT_LE(title->x + text.right(), button->x) << id;
+    for (const LanguageRow& language : Language::SUPPORT_LANGUAGE) {
+        game.dispatch(VantrelEventType::CHANGE_LANGUAGE, language);
+        for (const char* id : {FreeCoinRow::VIDEO, FreeCoinRow::OFFER}) {
+            row->setData(std::make_shared<FreeCoinRow>(FreeCoinRow{.id = id, .icon = "icon-store-free"}));
+            row->validate();
+            const auto title = label(Language::IAP_TITLE.at(id));
+            const Rect text = title->textBounds();
+            EXPECT_GT(title->x + text.x, pictures("icon-store-free").at(0)->right())
+                << language.language << id;
+            EXPECT_LT(title->x + text.right(), button->x) << language.language << id;
+        }
     }
 }
 

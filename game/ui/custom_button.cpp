@@ -11,6 +11,8 @@ constexpr Color CAPTION_COLOR = 0x555555;
 /// What the label's area gives up to a caption, in stage units on every device.
 constexpr double CAPTION_ROOM = 10;
 constexpr double PLATE_CLEARANCE = 4;
+/// Keeps a caption clear of the rounded ends of its plate.
+constexpr double CAPTION_PADDING = 2;
 
 TexturePtr plateFor(std::string_view type) {
     const bool small = type.starts_with("item-") || type.starts_with("small-");
@@ -25,6 +27,7 @@ CustomButton::CustomButton(std::string text, std::string_view type, std::string_
       mPlate(std::make_shared<Image>(plateFor(type))) {
     addChildAt(mPlate, 1);  // Directly over the face.
     title->vAlign = VAlign::Top;
+    title->padding = points(CAPTION_PADDING);
     placeTexts();
 
     if (icon.empty()) return;

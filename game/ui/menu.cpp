@@ -13,6 +13,8 @@ namespace {
 constexpr double CAPTION_SIZE = 6;
 /// At both sides, in stage units on every device.
 constexpr double MARGIN = 5;
+/// The buttons abut, so their captions keep this far from their sides, off each other and off the edge.
+constexpr double CAPTION_PADDING = 3;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ template <class Payload>
 std::shared_ptr<MainButton> Menu::addButton(std::string_view type, EventType<Payload> request) {
     auto button = add<MainButton>(type, "test", CAPTION_SIZE);
     button->y = points(2);
+    button->title->padding = points(CAPTION_PADDING);
     listen(*button, TRIGGERED, [this, request] { dispatchBubbling(request); });
     return button;
 }

@@ -54,12 +54,29 @@ TEST_F(WidgetTest, ALongLabelKeepsClearOfTheIconAndTheEdge) {
     EXPECT_LT(letters.right(), button->width());
 }
 
-TEST_F(WidgetTest, ALongCaptionKeepsClearOfBothEdges) {
+TEST_F(WidgetTest, ALongCaptionKeepsClearOfTheRoundedEndsOfItsPlate) {
     const auto button = root.add<CustomButton>("Spielen", "item-play");
     button->setTitleText("Verdiene 20 RINGE");
     const Rect letters = button->title->transform().mapBounds(button->title->textBounds());
-    EXPECT_GE(letters.x, 4);
-    EXPECT_LE(letters.right(), button->width() - 4);
+    EXPECT_GE(letters.x, 7);
+    EXPECT_LE(letters.right(), button->width() - 7);
+}
+
+TEST_F(WidgetTest, TwoLinesOverACaptionSitEvenlyBetweenTheTopAndTheCaption) {
+    /// Of a stage unit; the plate begins a little above the caption.
+    constexpr double UNEVEN = 1.5;
+    for (const char* text : {"アーケード\nモードで遊ぶ", "    Logga in\n    med Facebook", "Two\nlines"}) {
+        const auto button = root.add<CustomButton>(text, "red");
+        button->label().fontSize = 15;
+        button->setTitleText("Over 10,000 Levels");
+        const Rect letters = button->label().transform().mapBounds(button->label().textBounds());
+        const double above = letters.y;
+        const double below = button->title->y - letters.bottom();
+        EXPECT_GT(above, 0) << text;
+        EXPECT_GT(below, 0) << text;
+        EXPECT_NEAR(above, below, UNEVEN) << text;
+        EXPECT_GE(button->label().layout().fontSize, 15 * 0.7) << text;
+    }
 }
 
 TEST_F(WidgetTest, OnlyTheTextButtonsClick) {

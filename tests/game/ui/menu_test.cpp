@@ -51,5 +51,22 @@ TEST_F(MenuTest, ItsButtonsAskTheApplicationButFreeRingsNeedTheInternet) {
     EXPECT_THAT(requests, ElementsAre("openTutorial", "openStore", "openSetting"));
 }
 
+TEST_F(MenuTest, ALongCaptionKeepsAMarginFromTheEdgeAndFromItsNeighbour) {
+    Language::SETTING_TITLE = "Einstellungen";
+    Language::STORE_TITLE = "Магазин";
+    menu->update(true);
+    std::vector<Rect> captions;
+    for (const char* caption : {"Help", "Магазин", "FREE", "Einstellungen"}) {
+        const auto field = stage.find<TextField>([&](TextField& found) { return found.text() == caption; });
+        const Rect letters = field->textBounds();
+        const Point from = field->localToGlobal({letters.x, letters.y});
+        const Point to = field->localToGlobal({letters.right(), letters.bottom()});
+        captions.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+    }
+    EXPECT_LE(captions.back().right(), root.stage()->stageWidth - 8);
+    for (std::size_t i = 1; i < captions.size(); ++i)
+        EXPECT_GE(captions[i].x - captions[i - 1].right(), 5.9) << i;
+}
+
 }  // namespace
 }  // namespace test

@@ -38,7 +38,7 @@ Atlas& atlasNamed(Atlases& atlases, const std::string& name, const Resolution& r
 
 void addPictures(Atlases& atlases, const Sheet& sheet, const Resolution& resolution) {
     for (const Sheet::Picture& picture : sheet.pictures()) {
-        const int density = resolution.density * picture.detail;
+        const int density = resolution.density * picture.detailAt(resolution.word);
         for (const std::string& name : picture.atlases) {
             atlasNamed(atlases, name, resolution).add(picture.names, sheet.render(picture, density), density);
         }

@@ -23,6 +23,17 @@ Size sizeOf(pugi::xml_node node) {
     throw std::runtime_error(subject + ": " + error->message);
 }
 
+/// From the attributes "data-detail-" followed by a resolution's name.
+std::map<std::string, int> detailsByResolution(pugi::xml_node node) {
+    constexpr std::string_view PREFIX = "data-detail-";
+    std::map<std::string, int> details;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with(PREFIX)) details[std::string(name.substr(PREFIX.size()))] = attribute.as_int(1);
+    }
+    return details;
+}
+
 }  // namespace
 
 Sheet::Sheet(const std::string& path) {
@@ -42,6 +53,7 @@ Sheet::Sheet(const std::string& path) {
             .position = {node.attribute("x").as_int(), node.attribute("y").as_int()},
             .size = sizeOf(node),
             .detail = node.attribute("data-detail").as_int(1),
+            .detailIn = detailsByResolution(node),
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
         Size size;
         /// How many times denser than its atlas it is drawn.
         int detail = 1;
+        /// The same, by resolution, where it differs.
+        std::map<std::string, int> detailIn;
+
+        int detailAt(const std::string& resolution) const {
+            const auto found = detailIn.find(resolution);
+            return found == detailIn.end() ? detail : found->second;
+        }
     };
 
     explicit Sheet(const std::string& path);

@@ -141,6 +141,13 @@ TEST_P(Resolution, PicturesHaveTheSizesThatTheLayoutsCountOn) {
     EXPECT_LE(5 * atlas("game").points("timer-background").first + 4 * 3, 320);
 }
 
+TEST(Assets, TheLogoHoldsThePixelsThatATabletShows) {
+    // The iPad reads "sd" at two pixels to a unit and doubles its pictures; the tablets that read "hd"
+    // show fewer than four pixels to a point.
+    EXPECT_GE(BuiltAtlas("common-sd").densities.at("logo-en"), 4);
+    EXPECT_EQ(BuiltAtlas("common-hd").densities.at("logo-en"), 3);
+}
+
 TEST_P(Resolution, SeriesAreComplete) {
     std::set<std::string> logos;
     for (const auto& [code, key] : ol::Language::SUPPORT_LANGUAGE_INDEX) logos.insert("logo-" + key);

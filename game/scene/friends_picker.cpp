@@ -14,7 +14,7 @@ namespace {
 constexpr double LIST_TOP = 60;
 constexpr double BOTTOM_MARGIN = 10;
 constexpr double LETTERS_TOP = 70;
-constexpr double LETTER_SIZE = 9;
+constexpr double LETTER_SIZE = 12;
 
 }  // namespace
 

@@ -16,6 +16,8 @@ class HubFixture : public testing::Test {
 protected:
     static constexpr double OWN_IDX = 7;
 
+    explicit HubFixture(const GameOptions& options = {}) : game(options) {}
+
     /// Its opponent is named "Player 12" for the `opponent` 12, who is the host when that is odd.
     VO_Match& addMatch(int opponent, MatchStatus own) {
         const bool host = opponent % 2 == 0;

@@ -1,3 +1,4 @@
+#include "desktop/device_profile.h"
 #include "game/scene/friends_picker.h"
 #include "game/scene/match_data.h"
 #include "platform/data/json.h"
@@ -12,6 +13,8 @@ using testing::SizeIs;
 
 class PlayerSearchTest : public HubFixture {
 protected:
+    using HubFixture::HubFixture;
+
     /// The friend at position 2 has the id "f2".
     void openPicker(const std::vector<std::string>& names) {
         enterHub("own");
@@ -95,6 +98,40 @@ TEST_F(PlayerSearchTest, FriendsAreGroupedByWholeLettersAtEveryOpening) {
     game.wait(50ms);
     EXPECT_TRUE(game.shows("花子"));
 }
+
+std::vector<std::string> deviceNames() {
+    std::vector<std::string> names;
+    names.reserve(desktop::deviceProfiles().size());
+    for (const desktop::DeviceProfile& profile : desktop::deviceProfiles()) names.emplace_back(profile.name);
+    return names;
+}
+
+class FriendLetters : public PlayerSearchTest, public testing::WithParamInterface<std::string> {
+protected:
+    FriendLetters() : PlayerSearchTest({.device = GetParam()}) {}
+};
+
+TEST_P(FriendLetters, AreTallEnoughForAFingerAndKeepLeftOfTheFriends) {
+    constexpr double MM_PER_INCH = 25.4;
+    constexpr double FINGER_MM = 7;
+    const double dpi = desktop::findDeviceProfile(GetParam()).dpi;
+    openPicker({"anna", "Bob", "Zoe"});
+    const auto pictures = game.findAll<FBLoaderImage>();
+    ASSERT_THAT(pictures, SizeIs(3));
+    ASSERT_THAT(letters(), SizeIs(3));
+    for (const auto& letter : letters()) {
+        const Rect pixels = letter->stage()->toDevice().mapBounds(letter->stageBounds());
+        EXPECT_GE(pixels.height / dpi * MM_PER_INCH, FINGER_MM) << letter->text();
+        EXPECT_LT(letter->stageBounds().right(), pictures.front()->stageBounds().x) << letter->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FriendLetters, testing::ValuesIn(deviceNames()),
+                         [](const testing::TestParamInfo<std::string>& device) {
+                             std::string name = device.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(PlayerSearchTest, AFriendIsNudgedOnceAndARunningMatchIsTakenUp) {
     addMatch(0, MatchStatus::EXPIRED);

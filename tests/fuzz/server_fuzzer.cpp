@@ -34,7 +34,8 @@ public:
     /// The result of the packet's last call.
     Value send(Player player, ByteView packet) {
         const std::string sessionId(40, static_cast<char>('0' + player));
-        const std::optional<Bytes> answers = attempt([&] { return mGateway.handle(sessionId, packet); });
+        const std::optional<Bytes> answers =
+            attempt([&] { return mGateway.handle({.sessionId = sessionId}, packet); });
         require(answers || !isOneCall(packet), "A call is answered");
         if (!answers) return {};
 

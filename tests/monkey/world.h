@@ -16,7 +16,9 @@ public:
     explicit World(Chance& chance);
 
     /// As `Gateway::handle`.
-    Bytes serve(std::string_view sessionId, ByteView request) { return mGateway.handle(sessionId, request); }
+    Bytes serve(std::string_view sessionId, ByteView request) {
+        return mGateway.handle({.address = "127.0.0.1", .sessionId = std::string(sessionId)}, request);
+    }
     void advance(Milliseconds time) { mNow += time; }
 
     /// One of the residents plays a round in each match that waits for them.

@@ -4,8 +4,8 @@
 
 namespace test {
 
-TestServer::TestServer(server::Catalogue catalogue, server::HttpBounds bounds)
-    : mCatalogue(std::move(catalogue)), mBounds(bounds) {
+TestServer::TestServer(server::Catalogue catalogue, server::HttpBounds bounds, server::HashCost hashCost)
+    : mCatalogue(std::move(catalogue)), mBounds(bounds), mHashCost(hashCost) {
     restart();
 }
 
@@ -16,10 +16,10 @@ void TestServer::stop() {
 
 void TestServer::restart() {
     stop();
-    mGateway.emplace(server::GatewaySettings{.databasePath = databasePath(),
-                                             .catalogue = mCatalogue,
-                                             .hashCost = server::HashCost::Minimal,
-                                             .clock = [this] { return now(); }});
+    mGateway.emplace(server::GatewaySettings{
+        .databasePath = databasePath(), .catalogue = mCatalogue, .hashCost = mHashCost, .clock = [this] {
+            return now();
+        }});
     mPort = mHttp.emplace(*mGateway, mPort, mBounds).port();
 }
 

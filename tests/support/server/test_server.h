@@ -8,14 +8,15 @@
 namespace test {
 
 /// The real server inside this process: on a free loopback port, with a temporary database, cheap password
-/// hashes and a clock that moves only when it is told to.
+/// hashes unless told otherwise, and a clock that moves only when it is told to.
 class TestServer {
 public:
     /// Noon on Monday, 6 January 2025, in UTC.
     static constexpr server::Seconds START_TIME{1'736'164'800};
 
     /// It is running from the start.
-    explicit TestServer(server::Catalogue catalogue = {}, server::HttpBounds bounds = {});
+    explicit TestServer(server::Catalogue catalogue = {}, server::HttpBounds bounds = {},
+                        server::HashCost hashCost = server::HashCost::Minimal);
 
     /// Afterwards connections are refused.
     void stop();
@@ -36,6 +37,7 @@ private:
     TempFolder mFolder;
     server::Catalogue mCatalogue;
     server::HttpBounds mBounds;
+    server::HashCost mHashCost;
     std::atomic<server::Seconds> mNow = START_TIME;
     int mPort = server::HttpServer::ANY_PORT;
     std::optional<server::Gateway> mGateway;

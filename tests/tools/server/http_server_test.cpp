@@ -1,4 +1,11 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "framework/services/account_service.h"
@@ -30,8 +37,11 @@ const Dawdler IDLE{"idle", "", ""};
 const Dawdler SLOW_HEADERS{"slow headers", HEAD, "X-Padding: 1\r\n"};
 const Dawdler SLOW_BODY{"slow body", std::string(HEAD) + "Content-Length: 100000\r\n\r\n", "x"};
 
-HandClient connect(const test::TestServer& server, const Dawdler& dawdler) {
-    HandClient client(server.port());
+/// Those who dawdle, churn or flood come from addresses of their own.
+constexpr const char* ATTACKER = "127.0.0.2";
+
+HandClient connect(const test::TestServer& server, const Dawdler& dawdler, const char* from = ATTACKER) {
+    HandClient client(server.port(), from);
     client.send(dawdler.opening);
     return client;
 }
@@ -46,16 +56,43 @@ bool isClosedSoon(const HandClient& client) {
 }
 
 constexpr HttpBounds SHORT_DEADLINES{.headers = 300ms, .body = 500ms};
-constexpr HttpBounds LITTLE_ROOM{.connections = 8, .bytes = 64 * 1024};
+constexpr HttpBounds FEW_CONNECTIONS{.connections = 64, .connectionsPerAddress = 4};
+constexpr HttpBounds LITTLE_ROOM{.bytes = 512 * 1024, .bytesPerAddress = 256 * 1024};
 
 class ShortDeadlinesTest : public ServerTest {
 protected:
     ShortDeadlinesTest() : ServerTest(SHORT_DEADLINES) {}
 };
 
-class LittleRoomTest : public ServerTest {
+class FewConnectionsTest : public ServerTest {
 protected:
-    LittleRoomTest() : ServerTest(LITTLE_ROOM) {}
+    FewConnectionsTest() : ServerTest(FEW_CONNECTIONS) {}
+};
+
+/// Passwords that take as long to check as in a real server, so that a login is a slow call.
+class SlowCallsTest : public ServerTest {
+protected:
+    explicit SlowCallsTest(HttpBounds bounds = {}) : ServerTest(bounds, HashCost::Interactive) {}
+
+    /// 16 logins in a packet, each checked against the password: what keeps a worker longest.
+    std::string slowPacket(const Client& attacker) const {
+        const RemotingCall login{"PlayerServices.loginEmail",
+                                 "/1",
+                                 {GAME_ID, "mallory@example.test", PASSWORD, DEVICE_TYPE, attacker.device}};
+        return packetOf(std::vector(16, login));
+    }
+
+    HttpResponse post(const std::string& packet, const std::string& sessionId = "") const {
+        return fetch({.url = fmt::format("{}?SID={}", mServer.gatewayUrl(), sessionId),
+                      .body = packet,
+                      .timeout = 3s,
+                      .from = ATTACKER});
+    }
+};
+
+class LittleRoomTest : public SlowCallsTest {
+protected:
+    LittleRoomTest() : SlowCallsTest(LITTLE_ROOM) {}
 };
 
 TEST_F(HttpServerTest, AnswersTheProbeWhileItRuns) {
@@ -151,6 +188,12 @@ TEST_F(HttpServerTest, GoesOnAfterBadRequests) {
     EXPECT_EQ(fetch({url, bomb, {"Content-Type: application/x-amf", "Content-Encoding: deflate"}}).status,
               413);
     EXPECT_EQ(fetch({url, packet, {"Content-Type: text/plain"}}).status, 415);
+    const auto withHeaderOf = [&](std::size_t length) {
+        return fetch(
+            {url, packet, {"Content-Type: application/x-amf", "X-Padding: " + std::string(length, 'x')}});
+    };
+    EXPECT_EQ(withHeaderOf(12 * 1024).status, 200) << "one long line within the head's bound";
+    EXPECT_EQ(withHeaderOf(HttpServer::LONGEST_HEAD).status, 431);
     EXPECT_EQ(fetch({mServer.url() + "/other", packet}).status, 404);
     for (const Value& email : {Value(), Value::array(), Value(std::string(Call::LONGEST_NAME + 1, 'x'))}) {
         EXPECT_THAT(anna.call("PlayerServices.checkEmail", {email}), isRefused(ErrorCode::BadArgument));
@@ -168,7 +211,7 @@ TEST_F(HttpServerTest, HonestCallsGoOnWhileOthersDawdle) {
     std::vector<std::pair<HandClient, std::string>> slow;
     for (int client = 0; client < 8; ++client) {
         for (const Dawdler& dawdler : {SLOW_HEADERS, SLOW_BODY})
-            slow.emplace_back(connect(mServer, dawdler), dawdler.bit);
+            slow.emplace_back(connect(mServer, dawdler, "127.0.0.3"), dawdler.bit);
     }
     const std::jthread trickle([&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
@@ -182,51 +225,131 @@ TEST_F(HttpServerTest, HonestCallsGoOnWhileOthersDawdle) {
     EXPECT_LT(Clock::now() - start, 2s);
 }
 
-TEST_F(ShortDeadlinesTest, DawdlersAreCutOffAtTheirDeadline) {
-    const std::pair<Dawdler, Milliseconds> dawdlers[] = {
-        {IDLE, SHORT_DEADLINES.headers},
-        {SLOW_HEADERS, SHORT_DEADLINES.headers},
-        {SLOW_BODY, SHORT_DEADLINES.body},
-    };
-    std::vector<HandClient> clients;
-    std::vector<std::optional<Clock::duration>> closedAfter(std::size(dawdlers));
-    const Clock::time_point start = Clock::now();
-    for (const auto& [dawdler, deadline] : dawdlers) clients.push_back(connect(mServer, dawdler));
+TEST_F(SlowCallsTest, OneSourcesSlowCallsWaitTheirTurnOrAreRefusedAtOnce) {
+    Client attacker(mServer, "mallory's device", ATTACKER);
+    attacker.registerEmail("mallory");
+    const Client anna = join("anna");
+    const std::string packet = slowPacket(attacker);
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> attack;
+        for (int connection = 0; connection < 16; ++connection) {
+            attack.emplace_back([&](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    if (post(packet, attacker.sessionId).status == TOO_MANY_REQUESTS.code) ++refused;
+                }
+            });
+        }
+        std::this_thread::sleep_for(200ms);
 
-    const auto anyOpen = [&] { return std::ranges::any_of(closedAfter, [](auto& after) { return !after; }); };
-    while (anyOpen() && Clock::now() - start < 3s) {
-        std::this_thread::sleep_for(TRICKLE_INTERVAL);
-        for (std::size_t i = 0; i < clients.size(); ++i) {
-            if (!closedAfter[i] && (!clients[i].send(dawdlers[i].first.bit) || clients[i].isClosed())) {
-                closedAfter[i] = Clock::now() - start;
-            }
-        }
+        const Clock::time_point start = Clock::now();
+        for (int call = 0; call < 5; ++call) EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+        EXPECT_LT(Clock::now() - start, 2s);
     }
-    for (std::size_t i = 0; i < clients.size(); ++i) {
-        const auto& [dawdler, deadline] = dawdlers[i];
-        EXPECT_TRUE(closedAfter[i]) << dawdler.kind;
-        if (closedAfter[i]) {
-            EXPECT_GE(*closedAfter[i], deadline) << dawdler.kind;
-        }
-    }
+    EXPECT_GT(refused, 0);
 }
 
-TEST_F(LittleRoomTest, ThoseWhoHaveWaitedLongestMakeRoom) {
+TEST_F(FewConnectionsTest, ConnectionsThatChurnFromOtherAddressesCutNoHonestCall) {
+    const Client anna = join("anna");
+    const std::string packet(
+        asText(encodeRemotingCall({"AccountServices.getAccount", "/1", {GAME_ID, anna.account}})));
+    {
+        std::vector<std::jthread> churn;
+        for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7",
+                                 "127.0.0.8", "127.0.0.9"}) {
+            churn.emplace_back([&, from](const std::stop_token& stop) {
+                std::vector<std::optional<HandClient>> sockets(100);
+                while (!stop.stop_requested()) {
+                    for (std::optional<HandClient>& socket : sockets) {
+                        if (!socket || socket->isClosed()) socket.emplace(mServer.port(), from);
+                    }
+                }
+            });
+        }
+        std::this_thread::sleep_for(200ms);
+
+        int answered = 0;
+        for (int call = 0; call < 20; ++call) {
+            const HttpResponse response = fetch(
+                {.url = mServer.gatewayUrl() + "?SID=" + anna.sessionId, .body = packet, .timeout = 5s});
+            answered += response.status == OK.code;
+        }
+        EXPECT_GE(answered, 19);
+    }
+    EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+}
+
+TEST_F(FewConnectionsTest, AnAddressHoldsAFewConnectionsAndTheRestAreClosedAtOnce) {
     const Client anna = join("anna");
     std::vector<HandClient> idle;
-    for (std::size_t client = 0; client < 2 * LITTLE_ROOM.connections; ++client) {
+    for (std::size_t client = 0; client < 2 * FEW_CONNECTIONS.connectionsPerAddress; ++client) {
         idle.push_back(connect(mServer, IDLE));
     }
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
-    EXPECT_TRUE(isClosedSoon(idle.front()));
-    EXPECT_FALSE(idle.back().isClosed());
+    EXPECT_FALSE(idle.front().isClosed());
+    EXPECT_TRUE(isClosedSoon(idle.back()));
+}
 
-    const std::string bulk = SLOW_BODY.opening + std::string(LITTLE_ROOM.bytes * 2 / 3, 'x');
-    const HandClient first = connect(mServer, {"bulky", bulk, ""});
-    const HandClient second = connect(mServer, {"bulky", bulk, ""});
-    EXPECT_TRUE(isClosedSoon(first));
-    EXPECT_FALSE(second.isClosed());
+TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) {
+    Client attacker(mServer, "mallory's device", ATTACKER);
+    attacker.registerEmail("mallory");
+    const Client anna = join("anna");
+    const std::jthread slow([&] { post(slowPacket(attacker), attacker.sessionId); });
+    std::this_thread::sleep_for(100ms);
+
+    // Each waits, whole, for the slow one: a third is beyond what the address may hold.
+    const std::string request =
+        std::string(HEAD) + "Content-Length: 100000\r\n\r\n" + std::string(100000, 'x');
+    std::vector<HandClient> waiting;
+    for (int client = 0; client < 2; ++client) waiting.push_back(connect(mServer, {"whole", request, ""}));
+    std::this_thread::sleep_for(100ms);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(post(std::string(100000, 'x'), "other").status, UNAVAILABLE.code);
+    EXPECT_LT(Clock::now() - start, 1s) << "refused at once";
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+}
+
+TEST(HttpServerWithoutDescriptors, WaitsForOneToBeFreeWithoutSpinning) {
+    constexpr rlim_t DESCRIPTORS = 64;
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // It never returns into the tests: it serves until it is killed.
+        try {
+            const rlimit limit{DESCRIPTORS, DESCRIPTORS};
+            setrlimit(RLIMIT_NOFILE, &limit);
+            Gateway gateway({.databasePath = ":memory:"});
+            const HttpServer http(gateway, HttpServer::ANY_PORT, {.connectionsPerAddress = 2 * DESCRIPTORS});
+            const int port = http.port();
+            write(ready[1], &port, sizeof port);
+            pause();
+        } catch (const std::exception&) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+    int port = 0;
+    ASSERT_EQ(read(ready[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+
+    std::vector<HandClient> clients;
+    for (rlim_t client = 0; client < 2 * DESCRIPTORS; ++client) clients.emplace_back(port);
+    const auto busy = [child] {
+        std::ifstream stat(fmt::format("/proc/{}/stat", child));
+        std::string field;
+        for (int skipped = 0; skipped < 13; ++skipped) stat >> field;
+        long user = 0;
+        long system = 0;
+        stat >> user >> system;
+        return std::chrono::duration<double>(static_cast<double>(user + system) / sysconf(_SC_CLK_TCK));
+    };
+    const auto before = busy();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(busy() - before, 0.2s);
+
+    clients.clear();
+    EXPECT_EQ(fetch({fmt::format("http://{}:{}", HttpServer::HOST, port)}).status, OK.code);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/data/json.h"
 #include "tests/tools/server/server_test.h"
 #include "tools/server/services/match.h"
+#include "tools/server/services/players.h"
 
 namespace server {
 namespace {
@@ -321,8 +322,9 @@ TEST_F(MatchesTest, TheTextsOfARoundAreBounded) {
     const auto challengeWith = [&](const std::string& gameData) {
         return mAnna.call("MatchServices.startMatch", {0, mAnna.idx, mBen.idx, gameData});
     };
-    EXPECT_THAT(challengeWith(padded(puzzles("easy"), LONGEST_ROUND_TEXT + 1)),
-                isRefused(ErrorCode::BadArgument));
+    const Value tooLong = challengeWith(padded(puzzles("easy"), LONGEST_ROUND_TEXT + 1));
+    EXPECT_THAT(tooLong, isRefused(ErrorCode::BadArgument));
+    EXPECT_THAT(tooLong["msg"].text(), testing::HasSubstr("too long")) << "not unreadable";
     mMatch = fromValue<VO_Match>(challengeWith(padded(puzzles("easy"), LONGEST_ROUND_TEXT))).value().idx;
 
     EXPECT_THAT(tryEnd(mAnna, padded(resultsOf(1000), LONGEST_ROUND_TEXT + 1)),
@@ -357,6 +359,35 @@ TEST_F(MatchesTest, TheTournamentIsAnnouncedOnceWithTheEndedWeeksFigures) {
     const MatchListReply later = mAnna.matches();
     EXPECT_FALSE(later.weekly_tourenment);
     EXPECT_THAT(weekly(*later.stat), testing::ElementsAre(1, 0, 1));
+}
+
+TEST_F(MatchesTest, EveryRowThatAPlayerMakesIsBounded) {
+    const Client& anna = mAnna;
+    EXPECT_THAT(anna.call("GameServices.submitScore", {GAME_ID, "another board", anna.idx, 1}),
+                isRefused(ErrorCode::BadArgument));
+
+    // Each run of the game on the device is a session, and only the newest stay.
+    std::vector<Client> runs;
+    for (int run = 0; run < players::MOST_SESSIONS_PER_DEVICE; ++run) {
+        runs.emplace_back(mServer, anna.device).authenticate("anna");
+    }
+    EXPECT_THAT(anna.call("MatchServices.getMatches", {anna.idx}), isRefused(ErrorCode::NotLoggedIn));
+    const Client& newest = runs.back();
+    EXPECT_THAT(newest.matches().matches, testing::IsEmpty());
+
+    for (int invited = 0; invited < players::MOST_INVITED; ++invited) {
+        const Value match =
+            newest.call("MatchServices.startMatchFacebook",
+                        {GAME_ID, newest.idx, fmt::format("{}", 5000 + invited), "", puzzles("easy")});
+        EXPECT_TRUE(fromValue<VO_Match>(match)) << invited;
+    }
+    EXPECT_THAT(
+        newest.call("MatchServices.startMatchFacebook", {GAME_ID, newest.idx, "6000", "", puzzles("easy")}),
+        isRefused(ErrorCode::BadArgument));
+    Client(mServer, "phone of 5000").registerFacebook("5000", "First Friend");
+    EXPECT_TRUE(fromValue<VO_Match>(
+        newest.call("MatchServices.startMatchFacebook", {GAME_ID, newest.idx, "6000", "", puzzles("easy")})))
+        << "one who has come is invited no more";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/server/services/players.h"
 
+#include "framework/vo/error.h"
 #include "platform/runtime/files.h"
 #include "tests/tools/server/server_test.h"
 
@@ -95,25 +96,40 @@ TEST_F(PlayersTest, ASocialPlayerIsBoundToTheDeviceThatRegisteredIt) {
     EXPECT_EQ(Client(mServer, tom.device).authenticate("big_tom"), player);
 }
 
-TEST_F(PlayersTest, WrongPasswordsSlowDownStrangersButNotTheOwnersDevice) {
+TEST_F(PlayersTest, StrangersGuessSlowlyAndLockNobodyOut) {
     const Client anna = join("anna");
     const std::string email = "anna@example.test";
-    Client stranger(mServer, "stranger");
+    Client stranger(mServer, "stranger", "127.0.0.2");
     for (int guess = 0; guess < players::FREE_GUESSES; ++guess) {
         EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin));
     }
     EXPECT_THAT(stranger.loginEmail(email), isRefused(ErrorCode::TooSoon)) << "even the right password waits";
     EXPECT_EQ(Client(mServer, anna.device).loginEmail(email)["idx"], Value(anna.idx));
+    EXPECT_EQ(Client(mServer, "anna's new phone").loginEmail(email)["idx"], Value(anna.idx))
+        << "another address is not held up";
 
-    // Each pause is twice the one before.
-    mServer.advance(players::FIRST_PAUSE);
+    // One guess comes back each interval, and all of them in time.
+    mServer.advance(players::GUESS_INTERVAL);
     EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin));
-    mServer.advance(2 * players::FIRST_PAUSE - 1s);
-    EXPECT_THAT(stranger.loginEmail(email), isRefused(ErrorCode::TooSoon));
-    mServer.advance(1s);
-    EXPECT_EQ(stranger.loginEmail(email)["idx"], Value(anna.idx));
-    EXPECT_THAT(Client(mServer, "other").loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin))
-        << "a login starts the count again";
+    EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::TooSoon));
+    mServer.advance(players::GUESS_INTERVAL * players::FREE_GUESSES);
+    for (int guess = 0; guess < players::FREE_GUESSES; ++guess) {
+        EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::WrongLogin));
+    }
+}
+
+TEST_F(PlayersTest, AStrangerWhoGuessesAsFastAsHeCanIsCheckedAFewTimesAMinute) {
+    join("anna");
+    Client stranger(mServer, "stranger", "127.0.0.2");
+    // 200 in a minute, 10 every 3 seconds.
+    int checked = 0;
+    for (int guess = 1; guess <= 200; ++guess) {
+        const Value answer = stranger.loginEmail("anna@example.test", "wrong");
+        checked += fromValue<VO_Error>(answer).value().code == static_cast<int>(ErrorCode::WrongLogin);
+        if (guess % 10 == 0) mServer.advance(3s);
+    }
+    EXPECT_LE(checked, 30);
+    EXPECT_GE(checked, players::FREE_GUESSES);
 }
 
 TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {

@@ -50,6 +50,7 @@ HttpResponse fetch(const HttpRequest& request) {
     HttpResponse response;
     curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
+    curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, request.from.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
@@ -66,10 +67,13 @@ HttpResponse fetch(const HttpRequest& request) {
     return response;
 }
 
-HandClient::HandClient(int port) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HandClient::HandClient(int port, const char* from) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
-    if (connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (bind(mSocket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("Cannot connect to the server");
     }
 }
@@ -91,14 +95,32 @@ bool HandClient::isClosed() const {
     return false;
 }
 
-Client::Client(const test::TestServer& server, std::string device)
-    : device(std::move(device)), sessionId(nextSessionId()), mGatewayUrl(server.gatewayUrl()) {}
+std::string packetOf(const std::vector<RemotingCall>& calls) {
+    // A packet of one call is its version, no headers, the count of calls, and the call.
+    constexpr std::size_t COUNT_AT = 4;
+    constexpr std::size_t FIRST_CALL = 6;
+    std::string packet;
+    for (const RemotingCall& call : calls) {
+        const std::string one(asText(encodeRemotingCall(call)));
+        packet += packet.empty() ? one : one.substr(FIRST_CALL);
+    }
+    packet[COUNT_AT] = static_cast<char>(calls.size() >> 8);
+    packet[COUNT_AT + 1] = static_cast<char>(calls.size() & 0xff);
+    return packet;
+}
+
+Client::Client(const test::TestServer& server, std::string device, std::string from)
+    : device(std::move(device)),
+      from(std::move(from)),
+      sessionId(nextSessionId()),
+      mGatewayUrl(server.gatewayUrl()) {}
 
 RemotingAnswer Client::send(const std::string& target, Value::Array arguments) const {
     const Bytes packet = encodeRemotingCall({target, "/1", std::move(arguments)});
     const HttpResponse response =
         fetch({.url = fmt::format("{}?SID={}&version=production", mGatewayUrl, sessionId),
-               .body = std::string(asText(packet))});
+               .body = std::string(asText(packet)),
+               .from = from});
     EXPECT_EQ(response.status, 200) << target;
     return decodeRemotingAnswers(asBytes(response.body)).at(0);
 }
@@ -143,7 +165,7 @@ testing::Matcher<Value> isRefused(ErrorCode code) {
     return hasErrorCode(code);
 }
 
-ServerTest::ServerTest(HttpBounds bounds) : mServer(catalogue(), bounds) {}
+ServerTest::ServerTest(HttpBounds bounds, HashCost hashCost) : mServer(catalogue(), bounds, hashCost) {}
 
 Client ServerTest::join(const std::string& name) {
     Client client(mServer, "device of " + name);

@@ -18,6 +18,8 @@ struct HttpRequest {
     std::vector<std::string> headers = {"Content-Type: application/x-amf"};
     /// A server that stalls fails the test instead of holding it up.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    /// The loopback address that it comes from.
+    std::string from = "127.0.0.1";
 };
 
 struct HttpResponse {
@@ -31,7 +33,7 @@ HttpResponse fetch(const HttpRequest& request);
 /// A client that writes its request by hand, as slowly as it likes, on a connection to the loopback port.
 class HandClient {
 public:
-    explicit HandClient(int port);
+    explicit HandClient(int port, const char* from = "127.0.0.1");
     HandClient(HandClient&& other) noexcept : mSocket(std::exchange(other.mSocket, -1)) {}
     HandClient& operator=(HandClient&&) = delete;
     ~HandClient();
@@ -45,10 +47,13 @@ private:
     int mSocket;
 };
 
+/// One remoting packet of all the calls.
+std::string packetOf(const std::vector<RemotingCall>& calls);
+
 /// One run of the game on one device, which talks to the server over HTTP.
 class Client {
 public:
-    Client(const test::TestServer& server, std::string device);
+    Client(const test::TestServer& server, std::string device, std::string from = "127.0.0.1");
 
     RemotingAnswer send(const std::string& target, Value::Array arguments) const;
     /// The result, which may be a `VO_Error`; a fault fails the test.
@@ -71,6 +76,7 @@ public:
     double credit() const { return ask<VO_Account>("AccountServices.getAccount", {GAME_ID, account}).credit; }
 
     std::string device;
+    std::string from;
     std::string sessionId;
     /// The player of the last login, and the account of the last `init`.
     double idx = 0;
@@ -90,7 +96,7 @@ protected:
     /// The starting balance and the first daily bonus.
     static constexpr double FIRST_CREDIT = 110;
 
-    explicit ServerTest(HttpBounds bounds = {});
+    explicit ServerTest(HttpBounds bounds = {}, HashCost hashCost = HashCost::Minimal);
 
     /// A new player who has registered by e-mail and gone online.
     Client join(const std::string& name);

@@ -21,15 +21,18 @@ constexpr std::size_t MOST_CALLS_IN_A_PACKET = 16;
 struct Method {
     std::string_view wireName;
     Value (*serve)(const Call&);
+    /// Tells, under the store's lock, what must be done with a password before `serve`. That work is done
+    /// outside the lock, since it takes long.
+    PasswordWork (*password)(const Call&) = nullptr;
 };
 
 constexpr Method METHODS[] = {
     {"PlayerServices.startSession", players::startSession},
     {"PlayerServices.authenticate", players::authenticate},
-    {"PlayerServices.loginEmail", players::loginEmail},
+    {"PlayerServices.loginEmail", players::loginEmail, players::loginEmailPassword},
     {"PlayerServices.checkUsername", players::checkUsername},
     {"PlayerServices.checkEmail", players::checkEmail},
-    {"PlayerServices.registerEmail", players::registerEmail},
+    {"PlayerServices.registerEmail", players::registerEmail, players::registerEmailPassword},
     {"PlayerServices.registerFacebook", players::registerFacebook},
     {"PlayerServices.createPlayer", players::createPlayer},
     {"PlayerServices.searchPlayer", players::searchPlayer},
@@ -60,6 +63,19 @@ std::string sessionFingerprint(std::string_view sessionId) {
     return fingerprint(sessionId);
 }
 
+/// Holds one of a semaphore's places while it lives.
+template <class Semaphore>
+class Holding {
+public:
+    explicit Holding(Semaphore& semaphore) : mSemaphore(semaphore) { mSemaphore.acquire(); }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    ~Holding() { mSemaphore.release(); }
+
+private:
+    Semaphore& mSemaphore;
+};
+
 RemotingAnswer fault(const RemotingCall& request, const char* code, const char* text) {
     return {
         .responseId = request.responseId,
@@ -76,30 +92,41 @@ Seconds systemTime() {
 Gateway::Gateway(GatewaySettings settings)
     : mSettings(std::move(settings)), mDatabase(mSettings.databasePath) {}
 
-Bytes Gateway::handle(std::string_view sessionId, ByteView request) {
+Bytes Gateway::handle(const Caller& caller, ByteView request) {
     const std::vector<RemotingCall> calls = decodeRemotingCalls(request);
     if (calls.size() > MOST_CALLS_IN_A_PACKET) throw DataError("Too many calls in one packet");
 
     std::vector<RemotingAnswer> answers;
     answers.reserve(calls.size());
-    for (const RemotingCall& call : calls) answers.push_back(answer(sessionId, call));
+    for (const RemotingCall& call : calls) answers.push_back(answer(caller, call));
     return encodeRemotingAnswers(answers);
 }
 
-RemotingAnswer Gateway::answer(std::string_view sessionId, const RemotingCall& request) {
+template <class Serve>
+auto Gateway::serve(const Caller& caller, const RemotingCall& request, const PasswordOutcome& password,
+                    Serve&& serve) {
+    const std::scoped_lock lock(mMutex);
+    Database::Transaction transaction(mDatabase);
+    auto result = serve({.db = mDatabase,
+                         .catalogue = mSettings.catalogue,
+                         .hashCost = mSettings.hashCost,
+                         .now = mSettings.clock(),
+                         .session = sessionFingerprint(caller.sessionId),
+                         .address = caller.address,
+                         .arguments = request.arguments,
+                         .password = password});
+    transaction.commit();
+    return result;
+}
+
+RemotingAnswer Gateway::answer(const Caller& caller, const RemotingCall& request) {
     const Method* method = std::ranges::find(METHODS, request.target, &Method::wireName);
     if (method == std::end(METHODS)) return fault(request, "Server.MethodNotFound", "No such method");
 
-    const std::scoped_lock lock(mMutex);
     try {
-        Database::Transaction transaction(mDatabase);
-        Value result = method->serve({.db = mDatabase,
-                                      .catalogue = mSettings.catalogue,
-                                      .hashCost = mSettings.hashCost,
-                                      .now = mSettings.clock(),
-                                      .session = sessionFingerprint(sessionId),
-                                      .arguments = request.arguments});
-        transaction.commit();
+        PasswordOutcome password;
+        if (method->password) password = work(serve(caller, request, {}, method->password));
+        Value result = serve(caller, request, password, method->serve);
         return {.responseId = request.responseId, .body = std::move(result)};
     } catch (const Refusal& refusal) {
         return {.responseId = request.responseId, .body = refusal.answer()};
@@ -107,6 +134,12 @@ RemotingAnswer Gateway::answer(std::string_view sessionId, const RemotingCall& r
         trace(fmt::format("{} failed: {}", method->wireName, error.what()));
         return fault(request, "Server.Processing", "The database has failed");
     }
+}
+
+PasswordOutcome Gateway::work(const PasswordWork& work) {
+    const Holding holding(mPasswordWorkers);
+    if (work.storedHash) return {.matches = verifyPassword(*work.storedHash, work.password)};
+    return {.hash = hashPassword(work.password, mSettings.hashCost)};
 }
 
 }  // namespace server

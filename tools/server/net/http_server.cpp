@@ -2,288 +2,309 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <microhttpd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
+#include <charconv>
+#include <utility>
 
 namespace server {
 namespace {
 
-constexpr std::size_t WORKERS = 4;
-constexpr std::size_t RECEIVED_AT_ONCE = 64 * 1024;
-constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+/// Each connection's own memory, for its head and the bytes as they pass; it is what lets a head of
+/// `LONGEST_HEAD` arrive whole.
+constexpr std::size_t CONNECTION_MEMORY = 2 * HttpServer::LONGEST_HEAD + 16 * 1024;
+/// How often the deadlines are looked at.
+constexpr Milliseconds WATCH_INTERVAL{20};
+/// What the request line takes beside the method and the path, and what a header line takes beside its name
+/// and value.
+constexpr std::size_t REQUEST_LINE_EXTRA = 12;
+constexpr std::size_t HEADER_LINE_EXTRA = 4;
 
-int listenOn(int port) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    // A restart need not wait for the old connections to time out. Without SO_REUSEPORT, no second server
-    // can share the port.
-    const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, SOMAXCONN) != 0) {
-        ::close(listener);
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HttpServer::HOST, port));
+std::string textOf(const sockaddr* address) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text.data(),
+                  text.size());
+    } else if (address->sa_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text.data(),
+                  text.size());
     }
-    return listener;
+    return text.data();
 }
 
-Endpoint endpointOf(const sockaddr_in& address) {
-    std::array<char, INET_ADDRSTRLEN> text{};
-    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-    return {text.data(), ntohs(address.sin_port)};
+std::string valueOf(MHD_Connection* connection, MHD_ValueKind kind, const char* key) {
+    const char* value = MHD_lookup_connection_value(connection, kind, key);
+    return value ? value : "";
 }
 
-Endpoint localEndpoint(int socket) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    return endpointOf(address);
+MHD_Result countHeader(void* length, MHD_ValueKind, const char* key, const char* value) {
+    *static_cast<std::size_t*>(length) += std::strlen(key) + std::strlen(value) + HEADER_LINE_EXTRA;
+    return MHD_YES;
 }
 
-bool wouldBlock() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+std::size_t headLength(MHD_Connection* connection, const char* url, const char* method) {
+    std::size_t length = std::strlen(url) + std::strlen(method) + REQUEST_LINE_EXTRA;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, countHeader, &length);
+    return length;
 }
 
-std::string plainAnswer(HttpStatus status) {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status.code,
-                       status.reason);
+/// Nothing when the length is not a number.
+std::optional<std::size_t> declaredLength(MHD_Connection* connection) {
+    const std::string text = valueOf(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return length;
+}
+
+HttpAnswer refusal(HttpStatus status) {
+    return {.status = status};
 }
 
 }  // namespace
 
-HttpServer::Descriptor& HttpServer::Descriptor::operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-        if (isOpen()) ::close(mDescriptor);
-        mDescriptor = std::exchange(other.mDescriptor, -1);
+struct HttpServer::Exchange {
+    Link& link;
+    ArrivedRequest request;
+    /// What it holds of the budget.
+    std::size_t held = 0;
+    std::optional<HttpAnswer> answer;
+    /// Whether its connection waits aside.
+    bool isAside = false;
+};
+
+struct HttpServer::Link {
+    MHD_Connection* connection;
+    int socket;
+    std::string address;
+    /// No deadline while a worker answers.
+    std::optional<Clock::time_point> deadline;
+    /// The request that is under way.
+    std::unique_ptr<Exchange> exchange;
+};
+
+struct HttpServer::Callbacks {
+    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
+                                const char*, const char* upload, std::size_t* uploadSize, void** exchange) {
+        auto& self = *static_cast<HttpServer*>(server);
+        const bool goesOn = *exchange ? self.receive(*static_cast<Exchange*>(*exchange), upload, uploadSize)
+                                      : self.begin(linkOf(connection), url, method, exchange);
+        return goesOn ? MHD_YES : MHD_NO;
     }
-    return *this;
+
+    static void onCompleted(void* server, MHD_Connection* connection, void** exchange,
+                            MHD_RequestTerminationCode) {
+        static_cast<HttpServer*>(server)->complete(linkOf(connection), static_cast<Exchange*>(*exchange));
+    }
+
+    static void onConnection(void* server, MHD_Connection* connection, void** link,
+                             MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<HttpServer*>(server);
+        const std::scoped_lock lock(self.mLinksMutex);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            self.mLinks.erase(static_cast<Link*>(*link));
+            return;
+        }
+        const MHD_ConnectionInfo* address =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        const MHD_ConnectionInfo* socket =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        auto made = std::make_unique<Link>(Link{.connection = connection,
+                                                .socket = socket->connect_fd,
+                                                .address = textOf(address->client_addr),
+                                                .deadline = Clock::now() + self.mBounds.headers});
+        *link = made.get();
+        self.mLinks.emplace(made.get(), std::move(made));
+    }
+
+    static Link& linkOf(MHD_Connection* connection) {
+        return *static_cast<Link*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+};
+
+bool HttpServer::Budget::take(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    std::size_t& byAddress = mHeldBy[address];
+    if (mHeld + bytes > mBounds.bytes || byAddress + bytes > mBounds.bytesPerAddress) {
+        if (byAddress == 0) mHeldBy.erase(address);
+        return false;
+    }
+    mHeld += bytes;
+    byAddress += bytes;
+    return true;
 }
 
-HttpServer::Descriptor::~Descriptor() {
-    if (isOpen()) ::close(mDescriptor);
+void HttpServer::Budget::charge(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    mHeld += bytes;
+    mHeldBy[address] += bytes;
+}
+
+void HttpServer::Budget::give(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    mHeld -= bytes;
+    if ((mHeldBy[address] -= bytes) == 0) mHeldBy.erase(address);
 }
 
 HttpServer::HttpServer(Gateway& gateway, int port, HttpBounds bounds)
     : mRouter(gateway),
       mBounds(bounds),
-      mListener(listenOn(port)),
-      mWakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      mPort(localEndpoint(mListener.get()).port),
-      mWorkers(std::make_unique<httplib::ThreadPool>(WORKERS)),
-      mThread([this] { serve(); }) {}
+      mBudget(mBounds),
+      mTurns(bounds.workers, bounds.waitingCalls),
+      mDaemon(nullptr, MHD_stop_daemon) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, HOST, &address.sin_addr);
+    const auto idleSeconds =
+        std::chrono::ceil<std::chrono::seconds>(std::max({bounds.headers, bounds.body, bounds.answer}));
+    mDaemon.reset(MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+        &Callbacks::onRequest, this, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned>(bounds.connections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned>(bounds.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(idleSeconds.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+        MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN), MHD_OPTION_NOTIFY_COMPLETED,
+        &Callbacks::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,
+        MHD_OPTION_END));
+    if (!mDaemon) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
+    mPort = MHD_get_daemon_info(mDaemon.get(), MHD_DAEMON_INFO_BIND_PORT)->port;
+    mWatch = std::jthread([this](const std::stop_token& stop) { watchDeadlines(stop); });
+}
 
 HttpServer::~HttpServer() {
+    ::close(MHD_quiesce_daemon(mDaemon.get()));
     mStopping = true;
-    wake();
-    mThread.join();
-    mWorkers->shutdown();
+    // Those that wait are refused, so that no connection is left aside when the library stops.
+    for (const Turns::Job& waiting : mTurns.stop()) waiting();
+    std::unique_lock lock(mLinksMutex);
+    mAsideChanged.wait(lock, [this] { return mAside == 0; });
+    lock.unlock();
+    mDaemon.reset();
 }
 
-void HttpServer::serve() {
-    std::vector<pollfd> polled;
-    std::vector<std::uint64_t> polledArrivals;
-    while (!hasStopped()) {
-        polled = {{.fd = mWakeUp.get(), .events = POLLIN}, {.fd = mListener.get(), .events = POLLIN}};
-        polledArrivals.clear();
-        for (const auto& [arrival, connection] : mConnections) {
-            if (connection.stage == Stage::Working) continue;
-            const short events = connection.isReceiving() ? POLLIN : POLLOUT;
-            polled.push_back({.fd = connection.socket.get(), .events = events});
-            polledArrivals.push_back(arrival);
-        }
-        if (poll(polled.data(), polled.size(), waitingTime(Clock::now())) < 0) {
-            if (errno != EINTR) throw std::runtime_error("Cannot wait for the connections");
-            continue;
-        }
+bool HttpServer::begin(Link& link, const char* url, const char* method, void** exchange) {
+    setDeadline(link, mBounds.body);
+    MHD_Connection* connection = link.connection;
+    ArrivedRequest request{
+        .method = method,
+        .path = url,
+        .contentType = valueOf(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE),
+        .contentEncoding = valueOf(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_ENCODING),
+        .sessionId = valueOf(connection, MHD_GET_ARGUMENT_KIND, "SID"),
+        .client = link.address,
+    };
+    if (headLength(connection, url, method) > LONGEST_HEAD) return respond(link, refusal(HEADERS_TOO_LARGE));
+    if (const std::optional<HttpAnswer> answer = Router::screen(request)) return respond(link, *answer);
 
-        const Clock::time_point now = Clock::now();
-        if (polled[0].revents != 0) takeAnswers(now);
-        if (polled[1].revents != 0) acceptAll(now);
-        for (std::size_t i = 0; i < polledArrivals.size(); ++i) {
-            // One that has been cut off meanwhile is not touched again.
-            const auto connection = mConnections.find(polledArrivals[i]);
-            if (polled[i + 2].revents == 0 || connection == mConnections.end()) continue;
-            if (connection->second.isReceiving()) {
-                receive(connection, now);
-            } else {
-                send(connection);
-            }
-        }
-        endOverdue(now);
+    // Only a declared length tells where a body ends before it has arrived.
+    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+        return respond(link, refusal(LENGTH_REQUIRED));
     }
+    const std::optional<std::size_t> length = declaredLength(connection);
+    if (!length) return respond(link, refusal(BAD_REQUEST));
+    if (*length > LARGEST_REQUEST) return respond(link, refusal(PAYLOAD_TOO_LARGE));
+    if (!mBudget.take(link.address, *length)) return respond(link, refusal(UNAVAILABLE));
+
+    link.exchange = std::make_unique<Exchange>(link, std::move(request), *length);
+    link.exchange->request.body.reserve(*length);
+    *exchange = link.exchange.get();
+    return true;
 }
 
-bool HttpServer::hasStopped() {
-    if (!mStopping) return false;
-    if (mListener.isOpen()) {
-        mListener = Descriptor();
-        std::erase_if(mConnections, [this](const auto& entry) {
-            if (entry.second.isReceiving()) mHeldBytes -= entry.second.bytes.size();
-            return entry.second.isReceiving();
-        });
+bool HttpServer::receive(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
+    if (exchange.answer) {
+        comeBack(exchange);
+        return respond(exchange.link, *exchange.answer);
     }
-    return mConnections.empty();
-}
-
-void HttpServer::acceptAll(Clock::time_point now) {
-    while (true) {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        const int socket = accept4(mListener.get(), reinterpret_cast<sockaddr*>(&address), &length,
-                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) return;
-
-        const int yes = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        mConnections.emplace(++mArrivals, Connection{.socket = Descriptor(socket),
-                                                     .client = endpointOf(address),
-                                                     .deadline = now + mBounds.headers});
-        makeRoom();
+    if (*uploadSize > 0) {
+        exchange.request.body.append(upload, *uploadSize);
+        *uploadSize = 0;
+        return true;
     }
+    setAside(exchange);
+    return true;
 }
 
-void HttpServer::receive(Connections::iterator connection, Clock::time_point now) {
-    Connection& receiving = connection->second;
-    const std::size_t before = receiving.bytes.size();
-    const std::size_t wanted =
-        (receiving.stage == Stage::Head ? RequestHead::LONGEST : receiving.requestLength) - before;
-    receiving.bytes.resize(before + std::min(wanted, RECEIVED_AT_ONCE));
-    const ssize_t count =
-        recv(receiving.socket.get(), receiving.bytes.data() + before, receiving.bytes.size() - before, 0);
-    receiving.bytes.resize(before + std::max<ssize_t>(count, 0));
-    if (count < 0 && wouldBlock()) return;
-    if (count <= 0) return close(connection);
-
-    mHeldBytes += static_cast<std::size_t>(count);
-    if (receiving.stage == Stage::Head) readHeadOf(connection, now);
-    if (receiving.stage == Stage::Body && receiving.bytes.size() >= receiving.requestLength)
-        answer(connection);
-    makeRoom();
-}
-
-void HttpServer::readHeadOf(Connections::iterator connection, Clock::time_point now) {
-    Connection& receiving = connection->second;
-    try {
-        const std::optional<RequestHead> head = readHead(receiving.bytes, LARGEST_REQUEST);
-        if (!head) return;
-
-        receiving.requestLength = head->requestLength();
-        receiving.stage = Stage::Body;
-        receiving.deadline = now + mBounds.body;
-        // The body is read here, so the expectation is met here, and the router does not see it.
-        if (const auto expectation = head->expectation) {
-            if (receiving.bytes.size() < receiving.requestLength) {
-                ::send(receiving.socket.get(), CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL);
-            }
-            receiving.bytes.erase(expectation->first, expectation->second);
-            receiving.requestLength -= expectation->second;
-            mHeldBytes -= expectation->second;
-        }
-    } catch (const HttpRefusal& refusal) {
-        respond(connection, refusal.status, now);
-    }
-}
-
-void HttpServer::send(Connections::iterator connection) {
-    Connection& answering = connection->second;
-    const ssize_t count = ::send(answering.socket.get(), answering.bytes.data() + answering.written,
-                                 answering.bytes.size() - answering.written, MSG_NOSIGNAL);
-    if (count < 0 && wouldBlock()) return;
-    if (count < 0) return close(connection);
-    answering.written += static_cast<std::size_t>(count);
-    if (answering.written == answering.bytes.size()) close(connection);
-}
-
-void HttpServer::answer(Connections::iterator connection) {
-    Connection& answered = connection->second;
-    mHeldBytes -= answered.bytes.size();
-    // Whatever came after the request is no part of it.
-    answered.bytes.resize(answered.requestLength);
-    answered.stage = Stage::Working;
-    mWorkers->enqueue(
-        [this, arrival = connection->first, request = std::move(answered.bytes), client = answered.client] {
-            std::string answer = mRouter.answer(request, client, {HOST, mPort});
-            {
-                const std::scoped_lock lock(mAnswersMutex);
-                mAnswers.emplace_back(arrival, std::move(answer));
-            }
-            wake();
-        });
-}
-
-void HttpServer::takeAnswers(Clock::time_point now) {
-    std::uint64_t signals = 0;
-    read(mWakeUp.get(), &signals, sizeof signals);
-    std::vector<std::pair<std::uint64_t, std::string>> answers;
+void HttpServer::setAside(Exchange& exchange) {
     {
-        const std::scoped_lock lock(mAnswersMutex);
-        answers.swap(mAnswers);
+        const std::scoped_lock lock(mLinksMutex);
+        exchange.link.deadline.reset();
+        exchange.isAside = true;
+        ++mAside;
     }
-    for (auto& [arrival, answer] : answers) startAnswering(mConnections.at(arrival), std::move(answer), now);
+    // Set aside before it is handed on, so that a worker never wakes a connection that is not asleep.
+    MHD_suspend_connection(exchange.link.connection);
+    const bool taken = mTurns.submit(exchange.link.address, exchange.request.sessionId,
+                                     [this, &exchange] { work(exchange); });
+    if (!taken) {
+        exchange.answer = refusal(TOO_MANY_REQUESTS);
+        MHD_resume_connection(exchange.link.connection);
+    }
 }
 
-void HttpServer::respond(Connections::iterator connection, HttpStatus status, Clock::time_point now) {
-    mHeldBytes -= connection->second.bytes.size();
-    startAnswering(connection->second, plainAnswer(status), now);
+void HttpServer::comeBack(Exchange& exchange) {
+    {
+        const std::scoped_lock lock(mLinksMutex);
+        if (!std::exchange(exchange.isAside, false)) return;
+        --mAside;
+    }
+    mAsideChanged.notify_all();
 }
 
-void HttpServer::startAnswering(Connection& connection, std::string answer, Clock::time_point now) {
-    connection.stage = Stage::Answering;
-    connection.bytes = std::move(answer);
-    connection.written = 0;
-    connection.deadline = now + mBounds.answer;
+void HttpServer::work(Exchange& exchange) {
+    HttpAnswer answer = mStopping ? refusal(UNAVAILABLE) : mRouter.answer(exchange.request);
+    const std::string& address = exchange.link.address;
+    mBudget.give(address, exchange.held);
+    exchange.request.body = std::string();
+    exchange.held = answer.body.size();
+    mBudget.charge(address, exchange.held);
+    exchange.answer = std::move(answer);
+    MHD_resume_connection(exchange.link.connection);
 }
 
-void HttpServer::endOverdue(Clock::time_point now) {
-    for (auto connection = mConnections.begin(); connection != mConnections.end();) {
-        const auto next = std::next(connection);
-        const Connection& checked = connection->second;
-        if (checked.stage != Stage::Working && checked.deadline <= now) {
-            checked.isReceiving() ? respond(connection, REQUEST_TIMEOUT, now) : close(connection);
+bool HttpServer::respond(Link& link, const HttpAnswer& answer) {
+    setDeadline(link, mBounds.answer);
+    // Copied, so that the library alone holds the answer while it is sent.
+    MHD_Response* response = MHD_create_response_from_buffer(
+        answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return false;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    const MHD_Result queued =
+        MHD_queue_response(link.connection, static_cast<unsigned>(answer.status.code), response);
+    MHD_destroy_response(response);
+    return queued == MHD_YES;
+}
+
+void HttpServer::complete(Link& link, Exchange* exchange) {
+    setDeadline(link, mBounds.headers);
+    if (!exchange) return;
+    // The client may have gone while it waited.
+    comeBack(*exchange);
+    mBudget.give(link.address, exchange->held);
+    link.exchange.reset();
+}
+
+void HttpServer::setDeadline(Link& link, Milliseconds after) {
+    const std::scoped_lock lock(mLinksMutex);
+    link.deadline = Clock::now() + after;
+}
+
+void HttpServer::watchDeadlines(const std::stop_token& stop) {
+    std::unique_lock lock(mLinksMutex);
+    while (!stop.stop_requested()) {
+        mWatchTick.wait_for(lock, stop, WATCH_INTERVAL, [] { return false; });
+        const Clock::time_point now = Clock::now();
+        for (auto& [key, link] : mLinks) {
+            if (!link->deadline || *link->deadline > now) continue;
+            // The library sees the connection end, and closes it, on its own thread. The link, and so the
+            // socket, lives until then.
+            shutdown(link->socket, SHUT_RDWR);
+            link->deadline.reset();
         }
-        connection = next;
     }
-}
-
-void HttpServer::close(Connections::iterator connection) {
-    if (connection->second.isReceiving()) mHeldBytes -= connection->second.bytes.size();
-    mConnections.erase(connection);
-}
-
-void HttpServer::makeRoom() {
-    while (mConnections.size() > mBounds.connections || mHeldBytes > mBounds.bytes) {
-        const auto oldest = std::ranges::find_if(
-            mConnections, [](const auto& entry) { return entry.second.stage != Stage::Working; });
-        if (oldest == mConnections.end()) return;
-        close(oldest);
-    }
-}
-
-int HttpServer::waitingTime(Clock::time_point now) const {
-    std::optional<Clock::time_point> soonest;
-    for (const auto& [arrival, connection] : mConnections) {
-        if (connection.stage != Stage::Working && (!soonest || connection.deadline < *soonest)) {
-            soonest = connection.deadline;
-        }
-    }
-    if (!soonest) return -1;
-    // Rounded up, so that the deadline has passed when the wait ends.
-    return static_cast<int>(
-        std::chrono::ceil<Milliseconds>(std::max(*soonest - now, Clock::duration())).count());
-}
-
-void HttpServer::wake() const {
-    const std::uint64_t one = 1;
-    write(mWakeUp.get(), &one, sizeof one);
 }
 
 }  // namespace server

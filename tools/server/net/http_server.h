@@ -1,53 +1,63 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
-#include <utility>
 
-#include "tools/server/net/request_head.h"
 #include "tools/server/net/router.h"
+#include "tools/server/net/turns.h"
 
-namespace httplib {
-class ThreadPool;
-}
+struct MHD_Connection;
+struct MHD_Daemon;
 
 namespace server {
 
-/// What the server grants each client. A client that goes beyond it is cut off, and no other waits for it.
+/// What the server grants each client. A client that goes beyond it is cut off or refused at once, and no
+/// other waits for it.
 struct HttpBounds {
-    /// From connecting to the end of the headers.
+    /// From connecting, or from the end of the last answer, to the end of the headers.
     Milliseconds headers = std::chrono::seconds(5);
     /// From the end of the headers to the end of the body.
     Milliseconds body = std::chrono::seconds(10);
     /// For taking the whole answer.
     Milliseconds answer = std::chrono::seconds(10);
-    /// The most connections at once. One more, or a request that takes the bytes beyond `bytes`, cuts off the
-    /// connection that has waited longest: a client that dawdles is always that one sooner or later, and an
-    /// honest one is through in a moment.
+    /// The most connections at once; more wait to be taken.
     std::size_t connections = 512;
-    /// The most bytes of requests that are held while they arrive.
+    /// The most connections at once from one address; more are closed at once.
+    std::size_t connectionsPerAddress = 32;
+    /// The most calls of one session that wait for their turn; more are refused at once.
+    std::size_t waitingCalls = 4;
+    /// The most bytes of requests that arrive, wait or are worked on, and of answers that are sent. A
+    /// request beyond them is refused at once. Each worker may end one answer beyond them.
     std::size_t bytes = std::size_t{64} << 20;
+    /// Of `bytes`, the most that one address may hold.
+    std::size_t bytesPerAddress = std::size_t{16} << 20;
+    /// The threads that answer calls.
+    std::size_t workers = 4;
 };
 
 /// Serves a gateway, and the game's reachability probe, on the loopback interface while it lives. One thread
-/// owns every connection, waiting on all of them at once; a few others answer requests that have arrived
-/// whole.
+/// owns every connection and takes whole requests; the calls among them are answered by the workers in fair
+/// turns (`Turns`), while their connections wait aside.
 class HttpServer {
 public:
     static constexpr const char* HOST = "127.0.0.1";
-    static constexpr const char* GATEWAY_PATH = "/vantrel.gateway.php";
+    static constexpr const char* GATEWAY_PATH = Router::GATEWAY_PATH;
     static constexpr int DEFAULT_PORT = 47615;
     static constexpr int ANY_PORT = 0;
-    /// Room for the ledger of a player who has solved every puzzle offline.
-    static constexpr std::size_t LARGEST_REQUEST = 8 * 1024 * 1024;
+    static constexpr std::size_t LARGEST_REQUEST = Router::LARGEST_REQUEST;
+    /// The most bytes of the request line and the headers.
+    static constexpr std::size_t LONGEST_HEAD = 16 * 1024;
 
     /// Returns once requests are taken. Throws a `std::runtime_error` when the port is in use.
     HttpServer(Gateway& gateway, int port, HttpBounds bounds = {});
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
-    /// Refuses connections from then on, and finishes the requests that are being answered.
+    /// Refuses connections from then on, finishes the calls that are being answered, and refuses those
+    /// that wait.
     ~HttpServer();
 
     int port() const { return mPort; }
@@ -55,72 +65,60 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    class Descriptor {
-    public:
-        explicit Descriptor(int descriptor = -1) : mDescriptor(descriptor) {}
-        Descriptor(Descriptor&& other) noexcept : mDescriptor(std::exchange(other.mDescriptor, -1)) {}
-        Descriptor& operator=(Descriptor&& other) noexcept;
-        ~Descriptor();
+    /// A connection, and a request on it, as the library tells of them.
+    struct Link;
+    struct Exchange;
+    /// What the library calls.
+    struct Callbacks;
 
-        int get() const { return mDescriptor; }
-        bool isOpen() const { return mDescriptor >= 0; }
+    /// What the requests and answers of one address hold, against `HttpBounds::bytesPerAddress`.
+    class Budget {
+    public:
+        explicit Budget(const HttpBounds& bounds) : mBounds(bounds) {}
+
+        /// False, and nothing is taken, when there is no room.
+        bool take(const std::string& address, std::size_t bytes);
+        /// Takes what a worker has made, room or not.
+        void charge(const std::string& address, std::size_t bytes);
+        void give(const std::string& address, std::size_t bytes);
 
     private:
-        int mDescriptor;
+        const HttpBounds& mBounds;
+        std::mutex mMutex;
+        std::size_t mHeld = 0;
+        std::map<std::string, std::size_t> mHeldBy;
     };
 
-    /// A connection waits for the request line and the headers, then the body; a worker answers the request,
-    /// and then the answer is sent.
-    enum class Stage { Head, Body, Working, Answering };
-
-    struct Connection {
-        Descriptor socket;
-        Endpoint client;
-        Clock::time_point deadline;
-        Stage stage = Stage::Head;
-        /// The request as it arrives, then the answer as it leaves.
-        std::string bytes;
-        /// Of the whole request, once its head is known.
-        std::size_t requestLength = 0;
-        std::size_t written = 0;
-
-        bool isReceiving() const { return stage == Stage::Head || stage == Stage::Body; }
-    };
-
-    /// Connections by the order of their arrival, which is that of their ages.
-    using Connections = std::map<std::uint64_t, Connection>;
-
-    void serve();
-    /// Once it is asked to stop, only the requests that are being answered go on.
-    bool hasStopped();
-    void acceptAll(Clock::time_point now);
-    void receive(Connections::iterator connection, Clock::time_point now);
-    void readHeadOf(Connections::iterator connection, Clock::time_point now);
-    void send(Connections::iterator connection);
-    void answer(Connections::iterator connection);
-    void takeAnswers(Clock::time_point now);
-    void respond(Connections::iterator connection, HttpStatus status, Clock::time_point now);
-    void startAnswering(Connection& connection, std::string answer, Clock::time_point now);
-    void endOverdue(Clock::time_point now);
-    void close(Connections::iterator connection);
-    void makeRoom();
-    int waitingTime(Clock::time_point now) const;
-    void wake() const;
+    /// The request's head has arrived; false cuts the connection off.
+    bool begin(Link& link, const char* url, const char* method, void** exchange);
+    bool receive(Exchange& exchange, const char* upload, std::size_t* uploadSize);
+    /// Sets the connection aside until a worker has answered its call.
+    void setAside(Exchange& exchange);
+    /// Once a worker has answered, or the client has gone.
+    void comeBack(Exchange& exchange);
+    void work(Exchange& exchange);
+    bool respond(Link& link, const HttpAnswer& answer);
+    void complete(Link& link, Exchange* exchange);
+    void setDeadline(Link& link, Milliseconds after);
+    /// Cuts off the connections that are past their deadline.
+    void watchDeadlines(const std::stop_token& stop);
 
     Router mRouter;
     HttpBounds mBounds;
-    Descriptor mListener;
-    Descriptor mWakeUp;
+    Budget mBudget;
+    Turns mTurns;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> mDaemon;
     int mPort = ANY_PORT;
-    Connections mConnections;
-    std::uint64_t mArrivals = 0;
-    /// Of the requests that are arriving.
-    std::size_t mHeldBytes = 0;
-    std::unique_ptr<httplib::ThreadPool> mWorkers;
-    std::mutex mAnswersMutex;
-    std::vector<std::pair<std::uint64_t, std::string>> mAnswers;
+
+    /// Guards the links, and the deadlines in them.
+    std::mutex mLinksMutex;
+    std::map<Link*, std::unique_ptr<Link>> mLinks;
+    std::condition_variable_any mWatchTick;
     std::atomic<bool> mStopping = false;
-    std::thread mThread;
+    /// Requests whose connection waits aside for a worker.
+    std::size_t mAside = 0;
+    std::condition_variable mAsideChanged;
+    std::jthread mWatch;
 };
 
 }  // namespace server

@@ -1,129 +1,75 @@
 #include "tools/server/net/router.h"
 
-#include <httplib.h>
+#include <zlib.h>
 
-#include <algorithm>
-
-#include "tools/server/net/http_server.h"
+#include <array>
 
 namespace server {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Routing = httplib::Server::HandlerResponse;
+constexpr std::string_view PROBE_ANSWER = "Vantrel's local game server\n";
+/// zlib's window bits, with 32 added so that it reads a zlib and a gzip stream alike.
+constexpr int ZLIB_OR_GZIP = 15 + 32;
 
-constexpr int OK = 200;
-constexpr int BAD_REQUEST = 400;
-constexpr int NOT_FOUND = 404;
-constexpr int TOO_LARGE = 413;
-constexpr int UNSUPPORTED_TYPE = 415;
-
-/// A request that has arrived whole, and the answer that is written after it.
-class MemoryStream final : public httplib::Stream {
-public:
-    MemoryStream(std::string_view request, const Endpoint& client, const Endpoint& server)
-        : mRequest(request), mClient(client), mServer(server) {}
-
-    bool is_readable() const override { return mRead < mRequest.size(); }
-    bool is_writable() const override { return true; }
-
-    ssize_t read(char* data, std::size_t size) override {
-        const std::size_t count = std::min(size, mRequest.size() - mRead);
-        std::copy_n(mRequest.data() + mRead, count, data);
-        mRead += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* data, std::size_t size) override {
-        mAnswer.append(data, size);
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string& address, int& port) const override {
-        address = mClient.address;
-        port = mClient.port;
-    }
-
-    void get_local_ip_and_port(std::string& address, int& port) const override {
-        address = mServer.address;
-        port = mServer.port;
-    }
-
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-    std::string takeAnswer() { return std::move(mAnswer); }
-
-private:
-    std::string_view mRequest;
-    std::size_t mRead = 0;
-    std::string mAnswer;
-    const Endpoint& mClient;
-    const Endpoint& mServer;
-};
-
-/// Answers everything but a call without reading its body.
-Routing screen(const Request& request, Response& response) {
-    const bool atGateway = request.path == HttpServer::GATEWAY_PATH;
-    if (request.method == "POST" && atGateway) {
-        if (request.get_header_value("Content-Type").starts_with(REMOTING_CONTENT_TYPE))
-            return Routing::Unhandled;
-        response.status = UNSUPPORTED_TYPE;
-    } else if ((request.method == "HEAD" || request.method == "GET") && (atGateway || request.path == "/")) {
-        response.status = OK;
-        response.set_content("Vantrel's local game server\n", "text/plain");
-    } else {
-        response.status = NOT_FOUND;
-    }
-    return Routing::Handled;
+HttpAnswer plain(HttpStatus status, std::string body = {}) {
+    return {.status = status, .body = std::move(body)};
 }
 
-void serveCall(Gateway& gateway, const Request& request, Response& response,
-               const httplib::ContentReader& read) {
-    // The length of a compressed body says nothing of what it inflates to.
-    std::string body;
-    bool tooLarge = false;
-    const bool complete = read([&](const char* data, std::size_t size) {
-        tooLarge = body.size() + size > HttpServer::LARGEST_REQUEST;
-        if (!tooLarge) body.append(data, size);
-        return !tooLarge;
-    });
-    if (!complete) {
-        response.status = tooLarge || response.status == TOO_LARGE ? TOO_LARGE : BAD_REQUEST;
-        return;
+/// Nothing when the stream is damaged. The length of a compressed body says nothing of what it inflates
+/// to, so it stops at `longest` bytes and one more.
+std::optional<std::string> inflated(const std::string& packed, std::size_t longest) {
+    z_stream stream{};
+    if (inflateInit2(&stream, ZLIB_OR_GZIP) != Z_OK) throw std::bad_alloc();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::string text;
+    std::array<char, 64 * 1024> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK && text.size() <= longest) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        text.append(chunk.data(), chunk.size() - stream.avail_out);
     }
-    try {
-        const Bytes answer = gateway.handle(request.get_param_value("SID"), asBytes(body));
-        response.set_content(asText(answer).data(), answer.size(), std::string(REMOTING_CONTENT_TYPE));
-    } catch (const DataError& error) {
-        response.status = BAD_REQUEST;
-        response.set_content(error.what(), "text/plain");
-    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END && text.size() <= longest) return std::nullopt;
+    return text;
 }
 
 }  // namespace
 
-/// The library's server, of which only the routing is used: the connections are the `HttpServer`'s.
-class Router::Routes final : public httplib::Server {
-public:
-    using httplib::Server::process_request;
-};
-
-Router::Router(Gateway& gateway) : mRoutes(std::make_unique<Routes>()) {
-    mRoutes->set_pre_routing_handler(screen);
-    mRoutes->Post(HttpServer::GATEWAY_PATH,
-                  [&](const Request& request, Response& response, const httplib::ContentReader& read) {
-                      serveCall(gateway, request, response, read);
-                  });
+bool Router::isCall(const ArrivedRequest& request) {
+    return request.method == "POST" && request.path == GATEWAY_PATH;
 }
 
-Router::~Router() = default;
+std::optional<HttpAnswer> Router::screen(const ArrivedRequest& request) {
+    if (isCall(request)) {
+        if (request.contentType.starts_with(REMOTING_CONTENT_TYPE)) return std::nullopt;
+        return plain(UNSUPPORTED_TYPE);
+    }
+    const bool known = request.path == GATEWAY_PATH || request.path == "/";
+    if ((request.method == "HEAD" || request.method == "GET") && known) {
+        return plain(OK, std::string(PROBE_ANSWER));
+    }
+    return plain(NOT_FOUND);
+}
 
-std::string Router::answer(std::string_view request, const Endpoint& client, const Endpoint& server) const {
-    MemoryStream stream(request, client, server);
-    bool closed = false;
-    mRoutes->process_request(stream, true, closed, nullptr);
-    return stream.takeAnswer();
+HttpAnswer Router::answer(const ArrivedRequest& call) const {
+    std::optional<std::string> body = call.body;
+    if (call.contentEncoding == "deflate" || call.contentEncoding == "gzip") {
+        body = inflated(call.body, LARGEST_REQUEST);
+    } else if (!call.contentEncoding.empty() && call.contentEncoding != "identity") {
+        return plain(UNSUPPORTED_TYPE);
+    }
+    if (!body) return plain(BAD_REQUEST, "The body is damaged");
+    if (body->size() > LARGEST_REQUEST) return plain(PAYLOAD_TOO_LARGE);
+    try {
+        const Bytes answer =
+            mGateway.handle({.address = call.client, .sessionId = call.sessionId}, asBytes(*body));
+        return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = std::string(asText(answer))};
+    } catch (const DataError& error) {
+        return plain(BAD_REQUEST, error.what());
+    }
 }
 
 }  // namespace server

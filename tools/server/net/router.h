@@ -1,32 +1,66 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "tools/server/net/gateway.h"
 
 namespace server {
 
-/// One end of a connection.
-struct Endpoint {
-    std::string address;
-    int port = 0;
+/// An HTTP status with its reason phrase.
+struct HttpStatus {
+    int code;
+    const char* reason;
 };
 
-/// Answers the game's reachability probe and its calls to the gateway. It works on the bytes of whole
-/// requests and answers, and never touches a socket, so a client that dawdles holds up none of its threads.
+inline constexpr HttpStatus OK{200, "OK"};
+inline constexpr HttpStatus BAD_REQUEST{400, "Bad Request"};
+inline constexpr HttpStatus NOT_FOUND{404, "Not Found"};
+inline constexpr HttpStatus LENGTH_REQUIRED{411, "Length Required"};
+inline constexpr HttpStatus PAYLOAD_TOO_LARGE{413, "Payload Too Large"};
+inline constexpr HttpStatus UNSUPPORTED_TYPE{415, "Unsupported Media Type"};
+inline constexpr HttpStatus TOO_MANY_REQUESTS{429, "Too Many Requests"};
+inline constexpr HttpStatus HEADERS_TOO_LARGE{431, "Request Header Fields Too Large"};
+inline constexpr HttpStatus UNAVAILABLE{503, "Service Unavailable"};
+
+/// What the router needs of a request that has arrived: its line, the headers that matter, and the body.
+struct ArrivedRequest {
+    std::string method;
+    std::string path;
+    std::string contentType;
+    std::string contentEncoding;
+    /// The query's "SID".
+    std::string sessionId;
+    std::string client;
+    std::string body;
+};
+
+struct HttpAnswer {
+    HttpStatus status = OK;
+    std::string contentType = "text/plain";
+    std::string body;
+};
+
+/// Answers the game's reachability probe and its calls to the gateway. It works on whole requests and
+/// answers, and never touches a socket, so a client that dawdles holds up none of its threads.
 class Router {
 public:
-    explicit Router(Gateway& gateway);
-    ~Router();
+    static constexpr const char* GATEWAY_PATH = "/vantrel.gateway.php";
+    /// Room for the ledger of a player who has solved every puzzle offline.
+    static constexpr std::size_t LARGEST_REQUEST = 8 * 1024 * 1024;
 
-    /// `request` holds the request line, the headers and the whole body. Any thread may ask.
-    std::string answer(std::string_view request, const Endpoint& client, const Endpoint& server) const;
+    explicit Router(Gateway& gateway) : mGateway(gateway) {}
+
+    /// Whether the request is a call, whose body the gateway must read. Every other request is answered
+    /// by `screen` at once.
+    static bool isCall(const ArrivedRequest& request);
+    /// The answer to a request that is no call, or to a call of a type that the gateway does not read.
+    static std::optional<HttpAnswer> screen(const ArrivedRequest& request);
+
+    /// Answers a call, on any thread.
+    HttpAnswer answer(const ArrivedRequest& call) const;
 
 private:
-    class Routes;
-
-    std::unique_ptr<Routes> mRoutes;
+    Gateway& mGateway;
 };
 
 }  // namespace server

@@ -33,6 +33,19 @@ public:
     ErrorCode code;
 };
 
+/// What a call needs done with a password, outside the store's lock, before it is served.
+struct PasswordWork {
+    std::string password;
+    /// The hash to check the password against. Without one, the password is hashed.
+    std::optional<std::string> storedHash;
+};
+
+/// What became of the `PasswordWork`.
+struct PasswordOutcome {
+    bool matches = false;
+    std::string hash;
+};
+
 /// One remote call while it is served. Arguments are read by their position on the wire, and reading one
 /// that is missing or has the wrong shape throws a `Refusal`.
 struct Call {
@@ -45,7 +58,10 @@ struct Call {
     Seconds now;
     /// The fingerprint of the caller's session id.
     std::string session;
+    /// The caller's network address.
+    std::string address;
     Value arguments;
+    PasswordOutcome password;
 
     const Value& value(std::size_t position) const { return arguments.at(position); }
     /// Whether a text that the caller has sent may serve as a name, an address or an id.

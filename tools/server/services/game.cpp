@@ -1,11 +1,16 @@
 #include "tools/server/services/game.h"
 
+#include <algorithm>
+
 #include "tools/server/services/accounts.h"
 #include "tools/server/services/matches.h"
 #include "tools/server/services/players.h"
 
 namespace server::game {
 namespace {
+
+/// Those that the game sends to, so that a player's scores are a row or two.
+constexpr std::string_view LEADERBOARDS[] = {"score"};
 
 std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
     std::map<std::string, ItemPrice> prices;
@@ -33,8 +38,12 @@ Value init(const Call& call) {
 
 Value submitScore(const Call& call) {
     const Id player = call.ownPlayer(2);
+    const std::string leaderboard = call.name(1);
+    if (std::ranges::find(LEADERBOARDS, leaderboard) == std::end(LEADERBOARDS)) {
+        throw Refusal(ErrorCode::BadArgument, "No such leaderboard");
+    }
     call.db.run("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)",
-                {player, call.name(1), call.numberFrom(0, 3)});
+                {player, leaderboard, call.numberFrom(0, 3)});
     return true;
 }
 

@@ -25,7 +25,9 @@ Side loadSide(Database& db, Id match, Id player) {
 
 template <Record T>
 T readRoundText(const std::string& text) {
-    const std::optional<T> record = text.size() <= LONGEST_ROUND_TEXT ? fromJson<T>(text) : std::nullopt;
+    if (text.size() > LONGEST_ROUND_TEXT)
+        throw Refusal(ErrorCode::BadArgument, "The round's record is too long");
+    const std::optional<T> record = fromJson<T>(text);
     if (!record) throw Refusal(ErrorCode::BadArgument, "The round's record is unreadable");
     return *record;
 }

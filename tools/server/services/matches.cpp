@@ -58,13 +58,13 @@ Value startMatch(const Call& call) {
 
 Value startMatchFacebook(const Call& call) {
     const Id player = call.ownPlayer(1);
-    const Id opponent = players::inviteFriend(call.db, call.name(2), call.optionalName(3));
+    const Id opponent = players::inviteFriend(call, player, call.name(2), call.optionalName(3));
     return start(Match::between(call, player, opponent), call.value(4));
 }
 
 Value startMatchEmail(const Call& call) {
     const Id player = call.ownPlayer(1);
-    const Id opponent = players::inviteByEmail(call.db, call.name(2), call.optionalName(3));
+    const Id opponent = players::inviteByEmail(call, player, call.name(2), call.optionalName(3));
     return start(Match::between(call, player, opponent), call.value(4));
 }
 

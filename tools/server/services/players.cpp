@@ -1,5 +1,7 @@
 #include "tools/server/services/players.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -64,16 +66,42 @@ void admit(const Call& call, Id player, const std::string& username, const Regis
     call.db.run("UPDATE players SET username = ?, first_name = ?, last_name = ?, name = ? WHERE idx = ?",
                 {username, registration.firstName, registration.lastName,
                  registration.name.empty() ? username : registration.name, player});
+    call.db.run("DELETE FROM invitations WHERE guest = ?", {player});
     accounts::open(call, player);
     standings::open(call, player);
+}
+
+/// The player with that key in `column`, who is entered when unknown.
+Id enter(const Call& call, Id challenger, const char* column, const std::string& key,
+         const std::string& name) {
+    if (const auto known =
+            find(call.db, fmt::format("SELECT idx FROM players WHERE {} = ?", column).c_str(), key)) {
+        return *known;
+    }
+    const Id player = call.db.insert(
+        fmt::format("INSERT INTO players ({}, name) VALUES (?, ?)", column).c_str(), {key, name});
+    if (challenger != 0) {
+        const auto invited = call.db.scalar("SELECT count(*) FROM invitations WHERE host = ?", {challenger});
+        if (invited.toNumber() >= MOST_INVITED) {
+            throw Refusal(ErrorCode::BadArgument, "Too many challenges to people who have not come yet");
+        }
+        call.db.run("INSERT INTO invitations VALUES (?, ?)", {player, challenger});
+    }
+    return player;
 }
 
 /// Binds the session to the player, and lets the device come back without a password.
 Value logIn(const Call& call, Id player, const std::string& device) {
     Database& db = call.db;
+    const std::string deviceHash = device.empty() ? "" : fingerprint(device);
     db.run("DELETE FROM sessions WHERE login_date < ?", {(call.now - SESSION_LIFE).count()});
-    db.run("REPLACE INTO sessions VALUES (?, ?, ?)", {call.session, player, call.now.count()});
-    if (!device.empty()) db.run("REPLACE INTO devices VALUES (?, ?)", {player, fingerprint(device)});
+    db.run("REPLACE INTO sessions (hash, player, login_date, device) VALUES (?, ?, ?, ?)",
+           {call.session, player, call.now.count(), deviceHash});
+    db.run(R"(DELETE FROM sessions WHERE player = ?1 AND device = ?2 AND rowid NOT IN (
+                  SELECT rowid FROM sessions WHERE player = ?1 AND device = ?2
+                  ORDER BY login_date DESC, rowid DESC LIMIT ?3))",
+           {player, deviceHash, MOST_SESSIONS_PER_DEVICE});
+    if (!device.empty()) db.run("REPLACE INTO devices VALUES (?, ?)", {player, deviceHash});
     db.run("UPDATE accounts SET login_count = login_count + 1, last_login_date = ? WHERE player_idx = ?",
            {call.now.count(), player});
     return toValue(describe(db, player));
@@ -84,42 +112,22 @@ bool knowsDevice(Database& db, Id player, const std::string& device) {
         .truthy();
 }
 
-/// Wrong passwords in a row from strangers' devices.
-struct LoginFailures {
-    Id player = 0;
-    int count = 0;
-    Seconds::rep lastDate = 0;
-
-    static void fields(auto& self, auto&& field) {
-        field("player", self.player);
-        field("count", self.count);
-        field("last_date", self.lastDate);
-    }
-
-    Seconds pause() const {
-        Seconds pause = FIRST_PAUSE;
-        for (int guess = FREE_GUESSES; guess < count && pause < LONGEST_PAUSE; ++guess) pause *= 2;
-        return std::min(pause, LONGEST_PAUSE);
-    }
-};
-
-LoginFailures loginFailures(Database& db, Id player) {
-    return db.first<LoginFailures>("SELECT * FROM login_failures WHERE player = ?", {player})
-        .value_or(LoginFailures{.player = player});
-}
-
-void requirePatience(const Call& call, Id player) {
-    const LoginFailures failures = loginFailures(call.db, player);
-    if (failures.count >= FREE_GUESSES && call.now < Seconds(failures.lastDate) + failures.pause()) {
-        throw Refusal(ErrorCode::TooSoon, "Too many wrong passwords; try again later");
-    }
+/// The moment from which a stranger's device at that address may try as many passwords for the player as
+/// `FREE_GUESSES`; each try puts it off by `GUESS_INTERVAL`. No row is kept once it has passed.
+Seconds guessesFreeFrom(const Call& call, Id player) {
+    const Value stored = call.db.scalar("SELECT free_date FROM guesses WHERE player = ? AND address = ?",
+                                        {player, call.address});
+    return std::max(Seconds(fromValue<Seconds::rep>(stored).value_or(0)), call.now);
 }
 
 void countGuess(const Call& call, Id player) {
-    LoginFailures failures = loginFailures(call.db, player);
-    ++failures.count;
-    failures.lastDate = call.now.count();
-    call.db.save("login_failures", failures);
+    const Seconds free = guessesFreeFrom(call, player);
+    if (free - call.now > GUESS_INTERVAL * (FREE_GUESSES - 1)) {
+        throw Refusal(ErrorCode::TooSoon, "Too many passwords from here; try again in a few seconds");
+    }
+    call.db.run("DELETE FROM guesses WHERE free_date <= ?", {call.now.count()});
+    call.db.run("REPLACE INTO guesses VALUES (?, ?, ?)",
+                {player, call.address, (free + GUESS_INTERVAL).count()});
 }
 
 /// The call carries no token of the social network, and every player sees the social ids of others, so the
@@ -129,7 +137,7 @@ Value logInSocially(const Call& call, const std::function<std::string(const Regi
     const Registration registration(call);
     // Without one, nobody could come back.
     const std::string device = call.name(8);
-    const Id player = inviteFriend(call.db, call.name(2), registration.name);
+    const Id player = inviteFriend(call, 0, call.name(2), registration.name);
     if (call.db.scalar("SELECT username FROM players WHERE idx = ?", {player}).isNull()) {
         admit(call, player, chooseUsername(registration), registration);
     } else if (!knowsDevice(call.db, player, device)) {
@@ -144,14 +152,12 @@ PlayerPtr describe(Database& db, Id player) {
     return db.shared<VO_Player>("SELECT * FROM players WHERE idx = ?", {player});
 }
 
-Id inviteFriend(Database& db, const std::string& socialId, const std::string& name) {
-    if (const auto known = find(db, "SELECT idx FROM players WHERE fb_id = ?", socialId)) return *known;
-    return db.insert("INSERT INTO players (fb_id, name) VALUES (?, ?)", {socialId, name});
+Id inviteFriend(const Call& call, Id challenger, const std::string& socialId, const std::string& name) {
+    return enter(call, challenger, "fb_id", socialId, name);
 }
 
-Id inviteByEmail(Database& db, const std::string& email, const std::string& name) {
-    if (const auto known = find(db, "SELECT idx FROM players WHERE email = ?", email)) return *known;
-    return db.insert("INSERT INTO players (email, name) VALUES (?, ?)", {email, name});
+Id inviteByEmail(const Call& call, Id challenger, const std::string& email, const std::string& name) {
+    return enter(call, challenger, "email", email, name);
 }
 
 Value startSession(const Call&) {
@@ -167,23 +173,23 @@ Value authenticate(const Call& call) {
     return logIn(call, *player, device);
 }
 
+PasswordWork loginEmailPassword(const Call& call) {
+    const std::optional<Id> player = findByEmail(call.db, call.name(1));
+    PasswordWork work{.password = call.name(2), .storedHash = ""};
+    if (!player) return work;
+    if (!knowsDevice(call.db, *player, call.optionalName(4))) countGuess(call, *player);
+    work.storedHash = call.db.scalar("SELECT hash FROM passwords WHERE player = ?", {*player}).text();
+    return work;
+}
+
 Value loginEmail(const Call& call) {
     const std::optional<Id> player = findByEmail(call.db, call.name(1));
-    const std::string password = call.name(2);
     const std::string device = call.optionalName(4);
-    const bool stranger = player && !knowsDevice(call.db, *player, device);
-    if (stranger) requirePatience(call, *player);
-
-    const Value hash = call.db.scalar("SELECT hash FROM passwords WHERE player = ?", {toValue(player)});
-    if (player && verifyPassword(hash.text(), password)) {
-        if (stranger) call.db.run("DELETE FROM login_failures WHERE player = ?", {*player});
-        return logIn(call, *player, device);
-    }
-    constexpr const char* WRONG = "Wrong e-mail address or password";
-    if (!stranger) throw Refusal(ErrorCode::WrongLogin, WRONG);
-    // Answered rather than thrown, so that the guess stays counted.
-    countGuess(call, *player);
-    return Refusal(ErrorCode::WrongLogin, WRONG).answer();
+    if (!player || !call.password.matches)
+        throw Refusal(ErrorCode::WrongLogin, "Wrong e-mail address or password");
+    // The owner's address is free again at once.
+    call.db.run("DELETE FROM guesses WHERE player = ? AND address = ?", {*player, call.address});
+    return logIn(call, *player, device);
 }
 
 Value checkUsername(const Call& call) {
@@ -194,17 +200,20 @@ Value checkEmail(const Call& call) {
     return findByEmail(call.db, call.name(0)).has_value();
 }
 
+PasswordWork registerEmailPassword(const Call& call) {
+    return {.password = call.name(3)};
+}
+
 Value registerEmail(const Call& call) {
     const std::string username = call.name(1);
     const std::string email = call.name(2);
-    const std::string password = call.name(3);
     const Registration registration(call);
     requireFreeUsername(call.db, username);
     if (findByEmail(call.db, email)) throw Refusal(ErrorCode::Taken, "The e-mail address is taken");
 
-    const Id player = inviteByEmail(call.db, email, registration.name);
+    const Id player = inviteByEmail(call, 0, email, registration.name);
     admit(call, player, username, registration);
-    call.db.run("INSERT INTO passwords VALUES (?, ?)", {player, hashPassword(password, call.hashCost)});
+    call.db.run("INSERT INTO passwords VALUES (?, ?)", {player, call.password.hash});
     return logIn(call, player, registration.device);
 }
 

@@ -6,26 +6,33 @@
 /// Who is who: registration, the logins and the search.
 namespace server::players {
 
-/// How many wrong passwords for one player pass before the next must wait, from devices that have never
-/// logged in as that player. Those that have are never held up, so strangers cannot lock the owner out.
+/// How many passwords for one player may be tried at once from one address, on devices that have never
+/// logged in as that player. Then one more may be tried each `GUESS_INTERVAL`, and the count comes back
+/// with time. A device that has logged in as the player is never held up, and neither is any other
+/// address, so a stranger cannot lock the owner out.
 inline constexpr int FREE_GUESSES = 5;
-/// The first wait, which each further wrong password doubles.
-inline constexpr Seconds FIRST_PAUSE = std::chrono::minutes(1);
-inline constexpr Seconds LONGEST_PAUSE = std::chrono::hours(1);
+inline constexpr Seconds GUESS_INTERVAL{3};
+/// The newest sessions that one device keeps for one player; an older one is logged out.
+inline constexpr int MOST_SESSIONS_PER_DEVICE = 4;
+/// The people whom one player may have challenged, and who have not come yet.
+inline constexpr int MOST_INVITED = 100;
 
 /// Null when there is no such player.
 PlayerPtr describe(Database& db, Id player);
 
-/// The player with that social id or address. One who is not known yet is entered under `name`, and finds
-/// the challenge waiting on arrival.
-Id inviteFriend(Database& db, const std::string& socialId, const std::string& name);
-Id inviteByEmail(Database& db, const std::string& email, const std::string& name);
+/// The player with that social id or address. One who is not known yet is entered under `name`, as
+/// invited by `challenger`, and finds the challenge waiting on arrival.
+Id inviteFriend(const Call& call, Id challenger, const std::string& socialId, const std::string& name);
+Id inviteByEmail(const Call& call, Id challenger, const std::string& email, const std::string& name);
 
 Value startSession(const Call& call);
 Value authenticate(const Call& call);
+/// What `loginEmail` must have checked. Each check is counted against the address's free guesses.
+PasswordWork loginEmailPassword(const Call& call);
 Value loginEmail(const Call& call);
 Value checkUsername(const Call& call);
 Value checkEmail(const Call& call);
+PasswordWork registerEmailPassword(const Call& call);
 Value registerEmail(const Call& call);
 Value registerFacebook(const Call& call);
 Value createPlayer(const Call& call);

@@ -58,6 +58,9 @@ Database::Database(const std::string& path) : mConnection(nullptr, sqlite3_close
     mConnection.reset(connection);
     if (status == SQLITE_OK) status = sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr);
     if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", path, sqlite3_errmsg(connection)));
+    for (const auto& [present, change] : UPGRADES) {
+        if (scalar(present).isNull()) run(change);
+    }
 }
 
 void Database::run(const char* sql, const Parameters& parameters) {

@@ -3,10 +3,10 @@
 namespace server {
 
 /// A player without a user name has been challenged but has not come yet. Passwords, device ids and
-/// session ids are stored only as hashes.
+/// session ids are stored only as hashes. Each answered call is on the disk before its answer leaves.
 inline constexpr const char* SCHEMA = R"(
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
+PRAGMA synchronous = FULL;
 PRAGMA foreign_keys = ON;
 
 CREATE TABLE IF NOT EXISTS players (
@@ -27,16 +27,24 @@ CREATE TABLE IF NOT EXISTS devices (
     hash TEXT NOT NULL,
     PRIMARY KEY (player, hash)
 );
-CREATE TABLE IF NOT EXISTS login_failures (
-    player INTEGER PRIMARY KEY REFERENCES players,
-    count INTEGER NOT NULL,
-    last_date INTEGER NOT NULL
+DROP TABLE IF EXISTS login_failures;
+CREATE TABLE IF NOT EXISTS guesses (
+    player INTEGER NOT NULL REFERENCES players,
+    address TEXT NOT NULL,
+    free_date INTEGER NOT NULL,
+    PRIMARY KEY (player, address)
 );
 CREATE TABLE IF NOT EXISTS sessions (
     hash TEXT PRIMARY KEY,
     player INTEGER NOT NULL REFERENCES players,
-    login_date INTEGER NOT NULL
+    login_date INTEGER NOT NULL,
+    device TEXT NOT NULL DEFAULT ''
 );
+CREATE TABLE IF NOT EXISTS invitations (
+    guest INTEGER PRIMARY KEY REFERENCES players,
+    host INTEGER NOT NULL REFERENCES players
+);
+CREATE INDEX IF NOT EXISTS invitations_of_hosts ON invitations (host);
 
 CREATE TABLE IF NOT EXISTS accounts (
     idx INTEGER PRIMARY KEY,
@@ -103,5 +111,16 @@ CREATE TABLE IF NOT EXISTS sides (
     PRIMARY KEY (match_idx, player)
 );
 )";
+
+/// What a database of an older server lacks: `change` is made when `present` finds no row.
+struct Upgrade {
+    const char* present;
+    const char* change;
+};
+
+inline constexpr Upgrade UPGRADES[] = {
+    {"SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'device'",
+     "ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT ''"},
+};
 
 }  // namespace server

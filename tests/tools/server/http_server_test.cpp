@@ -297,14 +297,16 @@ TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) 
     const std::jthread slow([&] { post(slowPacket(attacker), attacker.sessionId); });
     std::this_thread::sleep_for(100ms);
 
-    // Each waits, whole, for the slow one: a third is beyond what the address may hold.
-    const std::string request =
-        std::string(HEAD) + "Content-Length: 100000\r\n\r\n" + std::string(100000, 'x');
+    // Each waits, whole, for the slow one of its session: a third is beyond what the address may hold.
+    const std::string body(100000, 'x');
+    const std::string request = fmt::format(
+        "POST {}?SID={} HTTP/1.1\r\nContent-Type: application/x-amf\r\nContent-Length: {}\r\n\r\n{}",
+        HttpServer::GATEWAY_PATH, attacker.sessionId, body.size(), body);
     std::vector<HandClient> waiting;
     for (int client = 0; client < 2; ++client) waiting.push_back(connect(mServer, {"whole", request, ""}));
     std::this_thread::sleep_for(100ms);
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(post(std::string(100000, 'x'), "other").status, UNAVAILABLE.code);
+    EXPECT_EQ(post(body, attacker.sessionId).status, UNAVAILABLE.code);
     EXPECT_LT(Clock::now() - start, 1s) << "refused at once";
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
 }

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/runtime/trace.h"
+
 namespace server {
 namespace {
 
@@ -197,7 +199,7 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
         .client = link.address,
     };
     if (headLength(connection, url, method) > LONGEST_HEAD) return respond(link, refusal(HEADERS_TOO_LARGE));
-    if (const std::optional<HttpAnswer> answer = Router::screen(request)) return respond(link, *answer);
+    if (std::optional<HttpAnswer> answer = Router::screen(request)) return respond(link, std::move(*answer));
 
     // Only a declared length tells where a body ends before it has arrived.
     if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
@@ -217,7 +219,8 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
 bool HttpServer::receive(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
     if (exchange.answer) {
         comeBack(exchange);
-        return respond(exchange.link, *exchange.answer);
+        // Handed on, so that the library alone holds the answer while it is sent.
+        return respond(exchange.link, *std::exchange(exchange.answer, HttpAnswer()));
     }
     if (*uploadSize > 0) {
         exchange.request.body.append(upload, *uploadSize);
@@ -255,7 +258,14 @@ void HttpServer::comeBack(Exchange& exchange) {
 }
 
 void HttpServer::work(Exchange& exchange) {
-    HttpAnswer answer = mStopping ? refusal(UNAVAILABLE) : mRouter.answer(exchange.request);
+    HttpAnswer answer = refusal(UNAVAILABLE);
+    try {
+        if (!mStopping) answer = mRouter.answer(exchange.request);
+    } catch (const std::exception& error) {
+        // Such as memory for a password's hash; the server goes on.
+        trace(fmt::format("A call has failed: {}", error.what()));
+        answer = refusal(INTERNAL_ERROR);
+    }
     const std::string& address = exchange.link.address;
     mBudget.give(address, exchange.held);
     exchange.request.body = std::string();
@@ -265,12 +275,14 @@ void HttpServer::work(Exchange& exchange) {
     MHD_resume_connection(exchange.link.connection);
 }
 
-bool HttpServer::respond(Link& link, const HttpAnswer& answer) {
+bool HttpServer::respond(Link& link, HttpAnswer answer) {
     setDeadline(link, mBounds.answer);
-    // Copied, so that the library alone holds the answer while it is sent.
-    MHD_Response* response = MHD_create_response_from_buffer(
-        answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+    auto body = std::make_unique<std::string>(std::move(answer.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body.get());
     if (!response) return false;
+    // The library owns it from here on.
+    body.release();
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
     const MHD_Result queued =
         MHD_queue_response(link.connection, static_cast<unsigned>(answer.status.code), response);

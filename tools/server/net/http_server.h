@@ -97,7 +97,7 @@ private:
     /// Once a worker has answered, or the client has gone.
     void comeBack(Exchange& exchange);
     void work(Exchange& exchange);
-    bool respond(Link& link, const HttpAnswer& answer);
+    bool respond(Link& link, HttpAnswer answer);
     void complete(Link& link, Exchange* exchange);
     void setDeadline(Link& link, Milliseconds after);
     /// Cuts off the connections that are past their deadline.

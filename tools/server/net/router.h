@@ -20,6 +20,7 @@ inline constexpr HttpStatus PAYLOAD_TOO_LARGE{413, "Payload Too Large"};
 inline constexpr HttpStatus UNSUPPORTED_TYPE{415, "Unsupported Media Type"};
 inline constexpr HttpStatus TOO_MANY_REQUESTS{429, "Too Many Requests"};
 inline constexpr HttpStatus HEADERS_TOO_LARGE{431, "Request Header Fields Too Large"};
+inline constexpr HttpStatus INTERNAL_ERROR{500, "Internal Server Error"};
 inline constexpr HttpStatus UNAVAILABLE{503, "Service Unavailable"};
 
 /// What the router needs of a request that has arrived: its line, the headers that matter, and the body.

@@ -4,6 +4,16 @@
 #include <iterator>
 
 namespace server {
+namespace {
+
+/// Moves the entry to the back, or takes it away when it has nothing more to wait for.
+void passOn(std::deque<std::string>& turns, std::deque<std::string>::iterator turn, bool waits) {
+    std::string name = std::move(*turn);
+    turns.erase(turn);
+    if (waits) turns.push_back(std::move(name));
+}
+
+}  // namespace
 
 Turns::Turns(std::size_t workers, std::size_t waiting) : mWaiting(waiting) {
     for (std::size_t worker = 0; worker < workers; ++worker) mWorkers.emplace_back([this] { work(); });
@@ -14,22 +24,21 @@ Turns::~Turns() {
 }
 
 bool Turns::submit(const std::string& address, const std::string& session, Job job) {
-    const std::scoped_lock lock(mMutex);
-    if (mStopping) return false;
-    Address& source = mAddresses[address];
-    const bool wasIdle = source.turns.empty();
-    std::deque<Job>& jobs = source.sessions[session];
-    if (jobs.size() >= mWaiting) {
-        if (jobs.empty()) source.sessions.erase(session);
-        if (source.sessions.empty() && !source.working) mAddresses.erase(address);
-        return false;
+    {
+        const std::scoped_lock lock(mMutex);
+        if (mStopping) return false;
+        Address& source = mAddresses[address];
+        Session& own = source.sessions[session];
+        if (own.waiting.size() >= mWaiting) {
+            if (own.waiting.empty() && !own.working) source.sessions.erase(session);
+            if (source.sessions.empty()) mAddresses.erase(address);
+            return false;
+        }
+        if (source.turns.empty()) mTurns.push_back(address);
+        if (own.waiting.empty()) source.turns.push_back(session);
+        own.waiting.push_back(std::move(job));
     }
-    if (jobs.empty()) source.turns.push_back(session);
-    jobs.push_back(std::move(job));
-    if (wasIdle && !source.working) {
-        mReady.push_back(address);
-        mReadyChanged.notify_one();
-    }
+    mChanged.notify_one();
     return true;
 }
 
@@ -38,53 +47,63 @@ std::vector<Turns::Job> Turns::stop() {
         const std::scoped_lock lock(mMutex);
         mStopping = true;
     }
-    mReadyChanged.notify_all();
+    mChanged.notify_all();
     for (std::thread& worker : mWorkers) worker.join();
     mWorkers.clear();
 
     std::vector<Job> waiting;
     for (auto& [address, source] : mAddresses) {
-        for (auto& [session, jobs] : source.sessions) std::ranges::move(jobs, std::back_inserter(waiting));
+        for (auto& [session, own] : source.sessions)
+            std::ranges::move(own.waiting, std::back_inserter(waiting));
     }
     mAddresses.clear();
-    mReady.clear();
+    mTurns.clear();
     return waiting;
+}
+
+std::optional<Turns::Turn> Turns::take() {
+    for (auto address = mTurns.begin(); address != mTurns.end(); ++address) {
+        Address& source = mAddresses.at(*address);
+        if (source.working >= MOST_AT_ONCE) continue;
+        const auto session = std::ranges::find_if(
+            source.turns, [&](const std::string& name) { return !source.sessions.at(name).working; });
+        if (session == source.turns.end()) continue;
+
+        Turn turn{.address = *address, .session = *session};
+        Session& own = source.sessions.at(*session);
+        turn.job = std::move(own.waiting.front());
+        own.waiting.pop_front();
+        own.working = true;
+        ++source.working;
+        passOn(source.turns, session, !own.waiting.empty());
+        passOn(mTurns, address, !source.turns.empty());
+        return turn;
+    }
+    return std::nullopt;
+}
+
+void Turns::finish(const Turn& turn) {
+    Address& source = mAddresses.at(turn.address);
+    Session& own = source.sessions.at(turn.session);
+    own.working = false;
+    --source.working;
+    if (own.waiting.empty()) source.sessions.erase(turn.session);
+    if (source.sessions.empty()) mAddresses.erase(turn.address);
 }
 
 void Turns::work() {
     std::unique_lock lock(mMutex);
     while (true) {
-        mReadyChanged.wait(lock, [this] { return mStopping || !mReady.empty(); });
+        std::optional<Turn> turn;
+        mChanged.wait(lock, [&] { return mStopping || (turn = take()); });
         if (mStopping) return;
 
-        const std::string address = std::move(mReady.front());
-        mReady.pop_front();
-        Address& source = mAddresses.at(address);
-        const std::string session = std::move(source.turns.front());
-        source.turns.pop_front();
-        std::deque<Job>& jobs = source.sessions.at(session);
-        const Job job = std::move(jobs.front());
-        jobs.pop_front();
-        if (jobs.empty()) {
-            source.sessions.erase(session);
-        } else {
-            source.turns.push_back(session);
-        }
-        source.working = true;
-
         lock.unlock();
-        job();
+        turn->job();
         lock.lock();
-
-        // The address is found again, since others may have changed the map meanwhile.
-        Address& done = mAddresses.at(address);
-        done.working = false;
-        if (!done.turns.empty()) {
-            mReady.push_back(address);
-            mReadyChanged.notify_one();
-        } else if (done.sessions.empty()) {
-            mAddresses.erase(address);
-        }
+        finish(*turn);
+        // A session or an address that was held back may go on now.
+        mChanged.notify_all();
     }
 }
 

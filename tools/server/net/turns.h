@@ -5,18 +5,22 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace server {
 
-/// Works through jobs on a few threads, in fair turns: each address has at most one job in work, the
-/// addresses take turns, and so do the sessions of one address. So a source's jobs never stand before
-/// another's more than one at a time, however many it sends.
+/// Works through jobs on a few threads, in fair turns. Each session has at most one job in work and each
+/// address `MOST_AT_ONCE`; the addresses take turns, and so do the sessions of one address. So a source's
+/// jobs never stand before another's more than one at a time, however many it sends.
 class Turns {
 public:
     using Job = std::function<void()>;
+
+    /// Fewer than the workers, so that one address never has all of them.
+    static constexpr std::size_t MOST_AT_ONCE = 2;
 
     /// `waiting` is the most jobs that one session may have waiting.
     Turns(std::size_t workers, std::size_t waiting);
@@ -30,21 +34,35 @@ public:
     std::vector<Job> stop();
 
 private:
-    struct Address {
-        std::map<std::string, std::deque<Job>> sessions;
-        /// The sessions with jobs waiting, in the order of their turns.
-        std::deque<std::string> turns;
+    struct Session {
+        std::deque<Job> waiting;
         bool working = false;
     };
 
+    struct Address {
+        std::map<std::string, Session> sessions;
+        /// The sessions with jobs waiting, in the order of their turns.
+        std::deque<std::string> turns;
+        std::size_t working = 0;
+    };
+
+    struct Turn {
+        std::string address;
+        std::string session;
+        Job job;
+    };
+
+    /// The next job that may be worked on, which is taken from its queue.
+    std::optional<Turn> take();
+    void finish(const Turn& turn);
     void work();
 
     std::size_t mWaiting;
     std::mutex mMutex;
-    std::condition_variable mReadyChanged;
+    std::condition_variable mChanged;
     std::map<std::string, Address> mAddresses;
-    /// The addresses with jobs waiting and none in work, in the order of their turns.
-    std::deque<std::string> mReady;
+    /// The addresses with jobs waiting, in the order of their turns.
+    std::deque<std::string> mTurns;
     bool mStopping = false;
     std::vector<std::thread> mWorkers;
 };

@@ -55,6 +55,16 @@ bool isClosedSoon(const HandClient& client) {
     return false;
 }
 
+/// Keeps 100 connections open from the address, each opened again the moment it is closed.
+void keepOpening(const test::TestServer& server, const char* from, const std::stop_token& stop) {
+    std::vector<std::optional<HandClient>> sockets(100);
+    while (!stop.stop_requested()) {
+        for (std::optional<HandClient>& socket : sockets) {
+            if (!socket || socket->isClosed()) socket.emplace(server.port(), from);
+        }
+    }
+}
+
 constexpr HttpBounds SHORT_DEADLINES{.headers = 300ms, .body = 500ms};
 constexpr HttpBounds FEW_CONNECTIONS{.connections = 64, .connectionsPerAddress = 4};
 constexpr HttpBounds LITTLE_ROOM{.bytes = 512 * 1024, .bytesPerAddress = 256 * 1024};
@@ -232,8 +242,10 @@ TEST_F(SlowCallsTest, OneSourcesSlowCallsWaitTheirTurnOrAreRefusedAtOnce) {
     const std::string packet = slowPacket(attacker);
     std::atomic<int> refused = 0;
     {
+        constexpr int CONNECTIONS = 16;
         std::vector<std::jthread> attack;
-        for (int connection = 0; connection < 16; ++connection) {
+        attack.reserve(CONNECTIONS);
+        for (int connection = 0; connection < CONNECTIONS; ++connection) {
             attack.emplace_back([&](const std::stop_token& stop) {
                 while (!stop.stop_requested()) {
                     if (post(packet, attacker.sessionId).status == TOO_MANY_REQUESTS.code) ++refused;
@@ -257,14 +269,7 @@ TEST_F(FewConnectionsTest, ConnectionsThatChurnFromOtherAddressesCutNoHonestCall
         std::vector<std::jthread> churn;
         for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7",
                                  "127.0.0.8", "127.0.0.9"}) {
-            churn.emplace_back([&, from](const std::stop_token& stop) {
-                std::vector<std::optional<HandClient>> sockets(100);
-                while (!stop.stop_requested()) {
-                    for (std::optional<HandClient>& socket : sockets) {
-                        if (!socket || socket->isClosed()) socket.emplace(mServer.port(), from);
-                    }
-                }
-            });
+            churn.emplace_back([&, from](const std::stop_token& stop) { keepOpening(mServer, from, stop); });
         }
         std::this_thread::sleep_for(200ms);
 
@@ -302,8 +307,8 @@ TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) 
     const std::string request = fmt::format(
         "POST {}?SID={} HTTP/1.1\r\nContent-Type: application/x-amf\r\nContent-Length: {}\r\n\r\n{}",
         HttpServer::GATEWAY_PATH, attacker.sessionId, body.size(), body);
-    std::vector<HandClient> waiting;
-    for (int client = 0; client < 2; ++client) waiting.push_back(connect(mServer, {"whole", request, ""}));
+    const HandClient first = connect(mServer, {"whole", request, ""});
+    const HandClient second = connect(mServer, {"whole", request, ""});
     std::this_thread::sleep_for(100ms);
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(post(body, attacker.sessionId).status, UNAVAILABLE.code);

@@ -149,7 +149,9 @@ void HttpServer::Budget::charge(const std::string& address, std::size_t bytes) {
 void HttpServer::Budget::give(const std::string& address, std::size_t bytes) {
     const std::scoped_lock lock(mMutex);
     mHeld -= bytes;
-    if ((mHeldBy[address] -= bytes) == 0) mHeldBy.erase(address);
+    std::size_t& byAddress = mHeldBy[address];
+    byAddress -= bytes;
+    if (byAddress == 0) mHeldBy.erase(address);
 }
 
 HttpServer::HttpServer(Gateway& gateway, int port, HttpBounds bounds)
@@ -281,8 +283,8 @@ bool HttpServer::respond(Link& link, HttpAnswer answer) {
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body.get());
     if (!response) return false;
-    // The library owns it from here on.
-    body.release();
+    // The library owns it from here on, and frees it with the answer.
+    static_cast<void>(body.release());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
     const MHD_Result queued =
         MHD_queue_response(link.connection, static_cast<unsigned>(answer.status.code), response);

@@ -140,6 +140,13 @@ bool HttpServer::Budget::take(const std::string& address, std::size_t bytes) {
     return true;
 }
 
+bool HttpServer::Budget::isFull(const std::string& address, std::size_t own) {
+    const std::scoped_lock lock(mMutex);
+    const auto byAddress = mHeldBy.find(address);
+    const std::size_t heldByAddress = byAddress == mHeldBy.end() ? 0 : byAddress->second;
+    return mHeld - own >= mBounds.bytes || heldByAddress - own >= mBounds.bytesPerAddress;
+}
+
 void HttpServer::Budget::charge(const std::string& address, std::size_t bytes) {
     const std::scoped_lock lock(mMutex);
     mHeld += bytes;
@@ -262,7 +269,10 @@ void HttpServer::comeBack(Exchange& exchange) {
 void HttpServer::work(Exchange& exchange) {
     HttpAnswer answer = refusal(UNAVAILABLE);
     try {
-        if (!mStopping) answer = mRouter.answer(exchange.request);
+        // An answer is known only once it is made, so none is made while others fill the room.
+        if (!mStopping && !mBudget.isFull(exchange.link.address, exchange.held)) {
+            answer = mRouter.answer(exchange.request);
+        }
     } catch (const std::exception& error) {
         // Such as memory for a password's hash; the server goes on.
         trace(fmt::format("A call has failed: {}", error.what()));

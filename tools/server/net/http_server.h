@@ -31,7 +31,8 @@ struct HttpBounds {
     /// The most calls of one session that wait for their turn; more are refused at once.
     std::size_t waitingCalls = 4;
     /// The most bytes of requests that arrive, wait or are worked on, and of answers that are sent. A
-    /// request beyond them is refused at once. Each worker may end one answer beyond them.
+    /// request beyond them is refused at once, and so is a call whose turn comes while they are full. Each
+    /// worker may make one answer beyond them.
     std::size_t bytes = std::size_t{64} << 20;
     /// Of `bytes`, the most that one address may hold.
     std::size_t bytesPerAddress = std::size_t{16} << 20;
@@ -78,6 +79,8 @@ private:
 
         /// False, and nothing is taken, when there is no room.
         bool take(const std::string& address, std::size_t bytes);
+        /// Whether what the address or all hold, beside `own`, leaves no room.
+        bool isFull(const std::string& address, std::size_t own);
         /// Takes what a worker has made, room or not.
         void charge(const std::string& address, std::size_t bytes);
         void give(const std::string& address, std::size_t bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/app/changes.h"
 #include "framework/services/game_service.h"
 #include "platform/data/json.h"
 #include "platform/runtime/runtime.h"
@@ -195,12 +196,13 @@ void MatchGameApplication::sendKeptRounds() {
     if (!round) return;
 
     mRoundOnWire = true;
-    const auto handleAnswer = [this, sent = *round](const std::shared_ptr<EndMatchReply>& reply) {
+    const auto handleAnswer = [this, sent = *round](const std::shared_ptr<EndMatchReply>& reply,
+                                                    CallOutcome outcome) {
         mRoundOnWire = false;
-        const bool answered = Service::answered();
-        if (answered) forgetRound(sent);
+        const bool settled = settlementOf(Change::Round, outcome) == Settlement::Done;
+        if (settled) forgetRound(sent);
         handleRoundEnd(sent.match_idx, reply);
-        if (answered) return sendKeptRounds();
+        if (settled) return sendKeptRounds();
         // The rest wait for the next login.
         for (auto& [idx, request] : std::exchange(mRoundsAwaited, {})) {
             if (request.callback) request.callback(nullptr);

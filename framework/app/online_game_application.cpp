@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "framework/app/changes.h"
 #include "framework/services/account_service.h"
 #include "framework/services/player_service.h"
+#include "platform/data/digest.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/trace.h"
 
@@ -31,9 +33,17 @@ const ResetAfterRun RESET{
     Online::SERVER_VERSION, Online::DEFAULT_CREDITS, Online::connectionStatus, Online::player,
     Online::account};
 
-OfflineLedger currentLedger() {
+/// As many bytes as a session id.
+constexpr std::size_t LEDGER_ID_BYTES = 20;
+
+StoredLedger currentLedger() {
     const auto ledger = Online::getProperties(OFFLINE_GROUP);
-    return ledger ? *ledger : OfflineLedger{};
+    return ledger ? *ledger : StoredLedger{};
+}
+
+void storeLedger(const StoredLedger& ledger) {
+    const bool empty = !ledger.upload && !ledger.holdsAChange();
+    Online::setProperties(OFFLINE_GROUP, empty ? nullptr : std::make_shared<StoredLedger>(ledger));
 }
 
 }  // namespace
@@ -46,17 +56,22 @@ bool OnlineGameApplication::isDisconnected() {
 void OnlineGameApplication::init() {
     defaultData.set(PLAYER_GROUP, nullptr);
     defaultData.set(ACCOUNT_GROUP, nullptr);
-    defaultData.set(OFFLINE_GROUP, OfflineLedger{.credits = 0});
-    Service::watchLostChanges(whileAlive([this] { handleLostChange(); }));
+    defaultData.set(OFFLINE_GROUP, StoredLedger{{.credits = 0}});
+    Service::watchChanges(whileAlive([this](CallOutcome outcome) { handleChangeOutcome(outcome); }));
     MobileApplication::init();
 }
 
-void OnlineGameApplication::handleLostChange() {
+void OnlineGameApplication::handleChangeOutcome(CallOutcome outcome) {
     if (!isOnline()) return;
+    if (outcome == CallOutcome::Answered || outcome == CallOutcome::Refused) {
+        mReloginDelay = FIRST_RELOGIN_DELAY;
+        return;
+    }
     dropConnection();
-    // Its report once the server is back leads to the next login.
-    mProbing = true;
-    probeReachability();
+    // The probe's report leads to the next login, which tells what the server has made of the change. A
+    // change that fails at every login makes it wait longer each time.
+    setTimeout(mRelogin, mReloginDelay, [this] { probeReachability(); });
+    mReloginDelay = std::min(mReloginDelay * 2, LONGEST_RELOGIN_DELAY);
 }
 
 void OnlineGameApplication::dropConnection() {
@@ -129,7 +144,7 @@ void OnlineGameApplication::showError(const std::string& msg) {
 void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
     connectionStatus = ConnectionStatus::INITING;
     mInitGameCallback = std::move(callback);
-    mSentLedger = currentLedger();
+    mSentLedger = takeUpload();
     player = std::move(loggedIn);
     setProperties(PLAYER_GROUP, player);
 }
@@ -138,7 +153,6 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     if (!data) return;
     connectionStatus = ConnectionStatus::ONLINE;
     mDropped = false;
-    clearFromLedger(std::exchange(mSentLedger, {}));
 
     if (data->player) {
         player = data->player;
@@ -151,13 +165,30 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     updateCurrentScene();
 }
 
-void OnlineGameApplication::clearFromLedger(const OfflineLedger& booked) {
-    const OfflineLedger rest = currentLedger().since(booked);
-    setProperties(OFFLINE_GROUP, rest == OfflineLedger{} ? nullptr : std::make_shared<OfflineLedger>(rest));
+OfflineLedger OnlineGameApplication::ledgerChanges() {
+    StoredLedger stored = currentLedger();
+    stored.upload.reset();
+    stored.id.reset();
+    return stored;
 }
 
-void OnlineGameApplication::settleUnansweredLedger(const OfflineLedger& sent) {
-    if (!Service::answered()) clearFromLedger(sent.gains());
+OfflineLedger OnlineGameApplication::takeUpload() {
+    if (const StoredLedger stored = currentLedger(); stored.upload) return *stored.upload;
+    OfflineLedger upload = ledgerChanges();
+    if (!upload.holdsAChange()) return upload;
+
+    upload.id = toHex(secureRandomBytes(LEDGER_ID_BYTES));
+    StoredLedger taken;
+    taken.upload = upload;
+    storeLedger(taken);
+    return upload;
+}
+
+void OnlineGameApplication::settleUpload(const OfflineLedger& sent, CallOutcome outcome) {
+    if (settlementOf(Change::Ledger, outcome) != Settlement::Done) return;
+    StoredLedger stored = currentLedger();
+    if (sent.id && stored.upload && stored.upload->id == sent.id) stored.upload.reset();
+    storeLedger(stored);
 }
 
 void OnlineGameApplication::getAccount() {
@@ -167,12 +198,20 @@ void OnlineGameApplication::getAccount() {
 }
 
 void OnlineGameApplication::updateCredits(double amount) {
-    if (isOnline()) {
-        AccountService::updateCredits(
-            GAME_ID, account->idx, amount,
-            whileAlive([this](const AccountPtr& answer) { handleUpdateAccount(answer); }));
-        return;
-    }
+    if (!isOnline()) return updateCreditsOffline(amount);
+    AccountService::updateCredits(
+        GAME_ID, account->idx, amount, whileAlive([this](const AccountPtr& answer) {
+            if (answer) handleUpdateAccount(answer);
+        }),
+        whileAlive([this, amount](CallOutcome outcome) { settleCredit(amount, outcome); }));
+}
+
+void OnlineGameApplication::settleCredit(double amount, CallOutcome outcome) {
+    if (outcome == CallOutcome::Refused) return handleUpdateAccount(nullptr);
+    if (settlementOf(Change::Credit, outcome) == Settlement::IntoLedger) updateCreditsOffline(amount);
+}
+
+void OnlineGameApplication::updateCreditsOffline(double amount) {
     account->credit += amount;
     changeProperties(OFFLINE_GROUP,
                      [&](OfflineLedger& ledger) { ledger.credits = ledger.credits.value_or(0) + amount; });

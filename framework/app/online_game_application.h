@@ -3,6 +3,7 @@
 #include "framework/app/mobile_application.h"
 #include "framework/app/online_groups.h"
 #include "framework/events/game_event_type.h"
+#include "framework/net/remote_connection_service.h"
 #include "framework/vo/connection_status.h"
 #include "platform/runtime/clock.h"
 
@@ -48,6 +49,8 @@ public:
     virtual void showError(const std::string& msg);
     /// Changes the balance by a signed amount of Rings.
     void updateCredits(double amount);
+    /// Changes the balance on the device, and notes it in the ledger for the next login.
+    void updateCreditsOffline(double amount);
 
 protected:
     void init() override;
@@ -68,14 +71,15 @@ protected:
     /// Takes and stores the account, and refreshes the scene. Null is a failure, and is shown as one.
     virtual void handleUpdateAccount(AccountPtr updated);
 
-    /// Takes what the server has booked out of the offline ledger, and leaves what was written since.
-    static void clearFromLedger(const OfflineLedger& booked);
-    /// After a call that carried `sent` and failed. Without an answer the server may have booked it all the
-    /// same, so its gains leave the ledger and are never paid twice; what it takes from the player goes
-    /// again.
-    static void settleUnansweredLedger(const OfflineLedger& sent);
+    /// What the next upload of the ledger carries: the upload under way, or else the changes that no upload
+    /// has carried under a new id, stored so before the call leaves. Without an id when there are none.
+    static OfflineLedger takeUpload();
+    /// Once the server has answered `sent`, it leaves the ledger; otherwise it goes again as it is.
+    static void settleUpload(const OfflineLedger& sent, CallOutcome outcome);
     /// The ledger as the last game initialisation carried it.
     const OfflineLedger& sentLedger() const { return mSentLedger; }
+    /// The changes of the ledger that no upload has carried.
+    static OfflineLedger ledgerChanges();
 
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>
@@ -88,6 +92,11 @@ protected:
     Callback mInitGameCallback;
 
 private:
+    /// How long after a change without an answer the game logs in again; it doubles for each such change in
+    /// a row, up to the longest.
+    static constexpr Milliseconds FIRST_RELOGIN_DELAY = 2s;
+    static constexpr Milliseconds LONGEST_RELOGIN_DELAY = 1min;
+
     static void logEvent(std::string_view tag, std::string_view type);
     static DeviceIdentity device();
     static Registration registrationOf(const SocialProfile& profile);
@@ -97,8 +106,9 @@ private:
     void getAccount();
 
     /// A change that the server did not answer waits in local storage, and every later one with it, until
-    /// the next login brings them there.
-    void handleLostChange();
+    /// the next login brings them there or tells what the server has.
+    void handleChangeOutcome(CallOutcome outcome);
+    void settleCredit(double amount, CallOutcome outcome);
     void dropConnection();
 
     void initPlayerServices();
@@ -106,6 +116,7 @@ private:
     void handlePlayerServicesInit(bool started);
     void checkCurrentLoginPlayer();
     void handleAuthenticate(const PlayerPtr& authenticated);
+    void handleRefusedAuthentication();
     void showStartSceneIfReady();
 
     void loginEmail(const EmailLoginRequest& request);
@@ -123,10 +134,13 @@ private:
     Callback mFacebookLoginCallback;
     /// An error has led to the login scene, from which the next authentication leads back.
     bool mSentToLogin = false;
+    /// The server has refused to authenticate the saved player on this device, who must log in again.
+    bool mAuthenticationRefused = false;
     /// The game has lost the server since it was last online, and logs in again where the player is.
     bool mDropped = false;
-    /// The monitor probes because a change got no answer.
-    bool mProbing = false;
+    /// The next login after a change without an answer waits for it.
+    Owner mRelogin;
+    Milliseconds mReloginDelay = FIRST_RELOGIN_DELAY;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.

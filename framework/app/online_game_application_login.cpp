@@ -38,9 +38,6 @@ DeviceIdentity OnlineGameApplication::device() {
 
 void OnlineGameApplication::connectionStatusChanged() {
     MobileApplication::connectionStatusChanged();
-    // A probe that finds the server at once leaves the next login to the next trigger, lest a call that
-    // always fails be made again and again.
-    if (std::exchange(mProbing, false) && internetAvailable()) return;
     if (!internetAvailable()) dropConnection();
     restartPlayerServicesIfIdle();
 }
@@ -89,11 +86,27 @@ void OnlineGameApplication::checkCurrentLoginPlayer() {
     player = saved;
     startSceneName = MAIN_SCENE;
     if (!isDisconnected()) return;
+    // Only logging in again brings the player back online, and the ledger and the kept rounds go with it.
+    if (mAuthenticationRefused) {
+        startSceneName = LOGIN_SCENE;
+        if (!sceneStarted) showStartSceneIfReady();
+        return;
+    }
     if (!internetAvailable()) return handleAuthenticate(saved);
 
     connectionStatus = ConnectionStatus::AUTHENTICATE;
     PlayerService::authenticate(GAME_ID, absentIfEmpty(saved->username), device(),
-                                whileAlive([this](const PlayerPtr& answer) { handleAuthenticate(answer); }));
+                                whileAlive([this](const PlayerPtr& answer, CallOutcome outcome) {
+                                    if (outcome == CallOutcome::Refused) return handleRefusedAuthentication();
+                                    handleAuthenticate(answer);
+                                }));
+}
+
+void OnlineGameApplication::handleRefusedAuthentication() {
+    trace("[OnlineGameApplication] The server does not know this device as the player's");
+    connectionStatus = ConnectionStatus::DISCONNECTED;
+    mAuthenticationRefused = true;
+    gotoLoginScene();
 }
 
 void OnlineGameApplication::handleAuthenticate(const PlayerPtr& authenticated) {
@@ -152,6 +165,7 @@ std::function<void(PlayerPtr)> OnlineGameApplication::loginAnswer(Callback onFai
 void OnlineGameApplication::handleCreatePlayerComplete(const PlayerPtr& created) {
     if (!created) return gotoLoginScene();
     mSentToLogin = false;
+    mAuthenticationRefused = false;
     setProperties(PLAYER_GROUP, created);
     FacebookConnect::getFriends(handleFacebookGetFriends);
     if (internetAvailable()) initGame(created);

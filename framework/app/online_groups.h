@@ -11,7 +11,7 @@ namespace kelvane {
 
 inline constexpr PropertyGroup<VO_Player> PLAYER_GROUP{"player"};
 inline constexpr PropertyGroup<VO_Account> ACCOUNT_GROUP{"account"};
-inline constexpr PropertyGroup<OfflineLedger> OFFLINE_GROUP{"offline"};
+inline constexpr PropertyGroup<StoredLedger> OFFLINE_GROUP{"offline"};
 inline constexpr PropertyGroup<KeptRounds> KEPT_ROUNDS_GROUP{"kept_rounds"};
 
 /// These have no default, so each holds nothing until it is written in this run.
@@ -21,9 +21,9 @@ inline constexpr PropertyGroup<MatchListReply> MATCHES_GROUP{"matches"};
 
 /// Writes the ledger as its own conversion does, keeping the conversions of its level tables.
 template <>
-struct GroupWriter<OfflineLedger> {
+struct GroupWriter<StoredLedger> {
     Value operator()(const void* object) {
-        return recordToValue(*static_cast<const OfflineLedger*>(object),
+        return recordToValue(*static_cast<const StoredLedger*>(object),
                              [this]<class Field>(const Field& field) {
                                  if constexpr (std::same_as<Field, std::optional<OfflineLedger::Levels>>) {
                                      return mLevels(*field);

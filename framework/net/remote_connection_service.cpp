@@ -7,10 +7,13 @@ RemoteConnectionService::RemoteConnectionService(std::string gatewayURL, Type lo
     : mLoadedEvent(loadedEvent),
       mReadyEvent(readyEvent),
       mFaultEvent(faultEvent),
-      mResponder{.onResult = [this](const Value& result) { handleResult(result); },
-                 .onFault = [this](const Value& fault) { complete(mFaultEvent, fault); }} {
-    listen(*this, STATUS, [this](const std::string& code) { complete(mFaultEvent, code); });
-    listen(*this, IO_ERROR, [this] { complete(mFaultEvent, "IO error"); });
+      mResponder{
+          .onResult = [this](const Value& result) { handleResult(result); },
+          .onFault = [this](const Value& fault) { complete(mFaultEvent, fault, CallOutcome::Refused); }} {
+    listen(*this, STATUS,
+           [this](const std::string& code) { complete(mFaultEvent, code, CallOutcome::Unknown); });
+    listen(*this, IO_ERROR, [this] { complete(mFaultEvent, "IO error", CallOutcome::Unknown); });
+    listen(*this, NOT_SENT, [this] { complete(mFaultEvent, "Not sent", CallOutcome::NotSent); });
     connect(std::move(gatewayURL));
 }
 
@@ -21,7 +24,7 @@ void RemoteConnectionService::sendCall(std::string method, Value::Array args) {
 
 void RemoteConnectionService::handleLoaderDataReady(const Value& result) {
     data = result;
-    complete(mReadyEvent, result);
+    complete(mReadyEvent, result, CallOutcome::Answered);
 }
 
 void RemoteConnectionService::sendNextCall() {
@@ -40,9 +43,9 @@ void RemoteConnectionService::handleResult(const Value& result) {
     if (handleReady) handleLoaderDataReady(result);
 }
 
-void RemoteConnectionService::complete(const Type& event, const Value& outcome) {
+void RemoteConnectionService::complete(const Type& event, const Value& data, CallOutcome outcome) {
     if (!mCurrentMethod) return;
-    dispatchEvent(event, {*mCurrentMethod, outcome});
+    dispatchEvent(event, {*mCurrentMethod, data, outcome});
     sendNextCall();
 }
 

@@ -7,6 +7,18 @@
 
 namespace kelvane {
 
+/// How a call ended, as far as the game can know.
+enum class CallOutcome {
+    /// The server answered with a result.
+    Answered,
+    /// The server said no: a fault record, or an error record in place of a result.
+    Refused,
+    /// No byte of the call reached the server, which therefore did nothing.
+    NotSent,
+    /// The call was sent and no whole answer came: the server may or may not have carried it out.
+    Unknown,
+};
+
 /// What the gateway tells of one call.
 struct RemoteConnectionServiceEvent {
     using Type = EventType<RemoteConnectionServiceEvent>;
@@ -22,6 +34,7 @@ struct RemoteConnectionServiceEvent {
     std::string method;
     /// The result; for a fault, the server's fault object or a text that names the failure.
     Value data;
+    CallOutcome outcome = CallOutcome::Answered;
 };
 
 /// A remoting connection that keeps one call on the wire, and the others waiting in their order.
@@ -56,7 +69,7 @@ private:
 
     void sendNextCall();
     void handleResult(const Value& result);
-    void complete(const Type& event, const Value& outcome);
+    void complete(const Type& event, const Value& data, CallOutcome outcome);
 
     Type mLoadedEvent;
     Type mReadyEvent;

@@ -7,8 +7,9 @@ void AccountService::getAccount(double game_idx, double account_idx, RecordCallb
 }
 
 void AccountService::updateCredits(double game_idx, double account_idx, double amount,
-                                   RecordCallback<VO_Account> callback) {
-    callCommand(UPDATE_CREDITS, expectRecord(std::move(callback)), game_idx, account_idx, amount);
+                                   RecordCallback<VO_Account> callback, Settle settle) {
+    callChange(UPDATE_CREDITS, withoutOutcome(expectRecord(std::move(callback))), std::move(settle), game_idx,
+               account_idx, amount);
 }
 
 void AccountService::update(double game_idx, double account_idx, const Value::Members& data,
@@ -18,19 +19,20 @@ void AccountService::update(double game_idx, double account_idx, const Value::Me
 
 void AccountService::updateData(double game_idx, double account_idx,
                                 const std::map<std::string, std::string>& key_data, ValueCallback callback) {
-    // The results wait in the offline ledger already.
-    callChange(
-        UPDATE_DATA, std::move(callback), [] {}, game_idx, account_idx, key_data);
+    // The results wait in the offline ledger already, and are sent again until a login has taken them.
+    callChange(UPDATE_DATA, withoutOutcome(std::move(callback)), {}, game_idx, account_idx, key_data);
 }
 
 void AccountService::buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
-                             double amount, RecordCallback<BuyItemReply> callback) {
-    callCommand(BUY_ITEM, expectRecord(std::move(callback)), game_idx, account_idx, item_type, cost, amount);
+                             double amount, OutcomeCallback<BuyItemReply> callback, Settle settle) {
+    callChange(BUY_ITEM, expectOutcome(std::move(callback)), std::move(settle), game_idx, account_idx,
+               item_type, cost, amount);
 }
 
 void AccountService::consumeItem(double game_idx, double account_idx, const std::string& item_type,
-                                 double amount, ValueCallback callback, Callback keep) {
-    callChange(CONSUME_ITEM, std::move(callback), std::move(keep), game_idx, account_idx, item_type, amount);
+                                 double amount, ValueCallback callback, Settle settle) {
+    callChange(CONSUME_ITEM, withoutOutcome(std::move(callback)), std::move(settle), game_idx, account_idx,
+               item_type, amount);
 }
 
 }  // namespace kelvane

@@ -20,7 +20,7 @@ public:
     static void getAccount(double game_idx, double account_idx, RecordCallback<VO_Account> callback = {});
     /// `amount` is a signed change of the balance.
     static void updateCredits(double game_idx, double account_idx, double amount,
-                              RecordCallback<VO_Account> callback = {});
+                              RecordCallback<VO_Account> callback = {}, Settle settle = {});
     /// `data` holds new values under the names of the account's fields.
     static void update(double game_idx, double account_idx, const Value::Members& data,
                        ValueCallback callback = {});
@@ -29,10 +29,9 @@ public:
                            const std::map<std::string, std::string>& key_data, ValueCallback callback = {});
 
     static void buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
-                        double amount, RecordCallback<BuyItemReply> callback = {});
-    /// `keep` runs when the server gives no answer.
+                        double amount, OutcomeCallback<BuyItemReply> callback = {}, Settle settle = {});
     static void consumeItem(double game_idx, double account_idx, const std::string& item_type, double amount,
-                            ValueCallback callback = {}, Callback keep = {});
+                            ValueCallback callback = {}, Settle settle = {});
 };
 
 }  // namespace kelvane

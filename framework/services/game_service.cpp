@@ -5,8 +5,9 @@
 namespace kelvane {
 
 void GameService::init(double game_id, double player_idx, const std::shared_ptr<const OfflineLedger>& data,
-                       RecordCallback<GameInitReply> callback) {
-    callCommand(GAME_INIT, expectRecord(std::move(callback)), game_id, player_idx, data);
+                       RecordCallback<GameInitReply> callback, Settle settle) {
+    callChange(GAME_INIT, withoutOutcome(expectRecord(std::move(callback))), std::move(settle), game_id,
+               player_idx, data);
 }
 
 void GameService::getMatches(double player_idx, RecordCallback<MatchListReply> callback) {
@@ -39,10 +40,9 @@ void GameService::startMatch(double match_idx, double player_idx, double other_p
 }
 
 void GameService::endMatch(double match_idx, double player_idx, const std::string& data,
-                           RecordCallback<EndMatchReply> callback) {
-    // The round waits on the device already.
-    callChange(
-        END_MATCH, expectRecord(std::move(callback)), [] {}, match_idx, player_idx, data);
+                           OutcomeCallback<EndMatchReply> callback) {
+    // The round waits on the device already, and one is on the wire at a time.
+    callChange(END_MATCH, expectOutcome(std::move(callback)), {}, match_idx, player_idx, data);
 }
 
 void GameService::completeMatch(double match_idx, double player_idx, std::function<void(double)> callback) {

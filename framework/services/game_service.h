@@ -24,8 +24,9 @@ public:
     static constexpr std::string_view SUBMIT_SCORE = "GameServices.submitScore";
 
     /// `data` is null when nothing has changed offline.
+    /// Books the ledger `data` once for each id that it carries. `settle` is told how this very call ended.
     static void init(double game_id, double player_idx, const std::shared_ptr<const OfflineLedger>& data,
-                     RecordCallback<GameInitReply> callback = {});
+                     RecordCallback<GameInitReply> callback = {}, Settle settle = {});
 
     static void getMatches(double player_idx, RecordCallback<MatchListReply> callback = {});
     static void getBestMatchPlayer(double player_idx, RecordCallback<VO_Player> callback = {});
@@ -43,7 +44,7 @@ public:
                            RecordCallback<VO_Match> callback = {});
     /// `data` is the JSON text of the round's results.
     static void endMatch(double match_idx, double player_idx, const std::string& data,
-                         RecordCallback<EndMatchReply> callback = {});
+                         OutcomeCallback<EndMatchReply> callback = {});
     /// Answers the Rings granted; 0 on failure.
     static void completeMatch(double match_idx, double player_idx, std::function<void(double)> callback = {});
     /// `player_idx` and `facebook_id` are the opponent's.

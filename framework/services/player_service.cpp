@@ -27,8 +27,8 @@ void PlayerService::endSession(ValueCallback callback) {
 }
 
 void PlayerService::authenticate(double game_idx, const OptionalText& username, const DeviceIdentity& device,
-                                 RecordCallback<VO_Player> callback) {
-    callCommand(AUTHENTICATE, expectRecord(std::move(callback)), game_idx, username, device.type, device.uid,
+                                 OutcomeCallback<VO_Player> callback) {
+    callTelling(AUTHENTICATE, expectOutcome(std::move(callback)), game_idx, username, device.type, device.uid,
                 device.token);
 }
 

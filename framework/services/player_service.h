@@ -50,7 +50,7 @@ public:
 
     /// A player of the social network may have no `username`.
     static void authenticate(double game_idx, const OptionalText& username, const DeviceIdentity& device,
-                             RecordCallback<VO_Player> callback = {});
+                             OutcomeCallback<VO_Player> callback = {});
     /// `password` is the SHA-1 digest of what the player typed.
     static void loginEmail(double game_idx, const std::string& email, const std::string& password,
                            const DeviceIdentity& device, RecordCallback<VO_Player> callback = {});

@@ -24,9 +24,8 @@ std::string describe(const Value& value) {
     return value.isText() ? value.text() : toJson(value);
 }
 
-bool sAnswered = true;
-Callback sLostChange;
-const ResetAfterRun RESET{sAnswered, sLostChange};
+Settle sChangeWatcher;
+const ResetAfterRun RESET{sChangeWatcher};
 
 }  // namespace
 
@@ -38,10 +37,9 @@ public:
         listen(mGateway, Event::FAULT, [this](const Event& event) { handleFault(event); });
     }
 
-    void send(const std::string& command, ValueCallback callback, Value::Array arguments,
-              std::optional<Callback> keep) {
+    void send(const std::string& command, AnswerCallback callback, Value::Array arguments, Settle settle) {
         mCallback[command] = std::move(callback);
-        mKeep.push_back(std::move(keep));
+        mSettle.push_back(std::move(settle));
         mGateway.sendCall(command, std::move(arguments));
     }
 
@@ -50,12 +48,12 @@ private:
 
     void handleReady(const Event& event) {
         const std::optional<VO_Error> error = fromValue<VO_Error>(event.data);
-        if (!error) return answer(event.method, event.data, true);
+        if (!error) return answer(event.method, event.data, CallOutcome::Answered);
 
         trace(fmt::format("[Services] Error code: {} msg: {}", numberToText(error->code), error->msg));
         trace(fmt::format("Method {} Method callback {}", event.method,
                           mCallback[event.method] ? "pending" : "null"));
-        answer(event.method, nullptr, true);
+        answer(event.method, nullptr, CallOutcome::Refused);
     }
 
     void handleFault(const Event& event) {
@@ -65,28 +63,26 @@ private:
                 trace(fmt::format("[Services] {}: {}", key, describe(event.data[key])));
             }
         }
-        // The connection names its own failures in a text; the server's faults are records.
-        answer(event.method, nullptr, !event.data.isText());
+        answer(event.method, nullptr, event.outcome);
     }
 
     /// Calls end in the order in which they were sent, one at a time.
-    void answer(const std::string& command, const Value& data, bool answered) {
-        sAnswered = answered;
-        const std::optional<Callback> keep = std::move(mKeep.front());
-        mKeep.pop_front();
-        if (!answered && keep) {
-            if (*keep) (*keep)();
-            if (sLostChange) sLostChange();
+    void answer(const std::string& command, const Value& data, CallOutcome outcome) {
+        const Settle settle = std::move(mSettle.front());
+        mSettle.pop_front();
+        if (settle) {
+            settle(outcome);
+            if (sChangeWatcher) sChangeWatcher(outcome);
         }
         // Taken first, so that the same call made from inside it keeps its own callback.
-        if (const ValueCallback callback = std::exchange(mCallback[command], nullptr)) callback(data);
+        if (const AnswerCallback callback = std::exchange(mCallback[command], nullptr))
+            callback(data, outcome);
     }
 
     AMFPHPService mGateway;
-    std::map<std::string, ValueCallback> mCallback;
-    /// What to keep of each call on the wire or waiting, should it get no answer; nothing for a call that
-    /// changes nothing.
-    std::deque<std::optional<Callback>> mKeep;
+    std::map<std::string, AnswerCallback> mCallback;
+    /// How to settle each call on the wire or waiting; nothing for a call that changes nothing.
+    std::deque<Settle> mSettle;
 };
 
 bool Service::init(const std::string& serverURL, const std::string& version) {
@@ -101,19 +97,14 @@ bool Service::init(const std::string& serverURL, const std::string& version) {
     return true;
 }
 
-void Service::send(std::string_view command, ValueCallback callback, Value::Array arguments,
-                   std::optional<Callback> keep) {
+void Service::send(std::string_view command, AnswerCallback callback, Value::Array arguments, Settle settle) {
     if (Gateway* gateway = findService<Gateway>()) {
-        gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(keep));
+        gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(settle));
     }
 }
 
-bool Service::answered() {
-    return sAnswered;
-}
-
-void Service::watchLostChanges(Callback watcher) {
-    sLostChange = std::move(watcher);
+void Service::watchChanges(Settle watcher) {
+    sChangeWatcher = std::move(watcher);
 }
 
 bool Service::isPlainRecord(const Value& answer) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/kelvane.h"
+#include "framework/net/remote_connection_service.h"
 #include "platform/data/record.h"
 #include "platform/runtime/owner.h"
 
@@ -10,6 +11,8 @@ namespace kelvane {
 
 /// Gets the server's answer as it came; null on any failure.
 using ValueCallback = std::function<void(const Value&)>;
+/// Gets the server's answer as it came, with how the call ended; null unless it was answered.
+using AnswerCallback = std::function<void(const Value&, CallOutcome)>;
 
 /// Gets the record that the server answered with; null on any failure, and for an answer of another type.
 template <class T>
@@ -29,6 +32,13 @@ concept TypedRecord = requires {
     T::ALIAS;
 };
 
+/// Gets the record that the server answered with, and how the call ended; null unless it was answered.
+template <class T>
+using OutcomeCallback = std::function<void(std::shared_ptr<T>, CallOutcome)>;
+
+/// Is told how the very call that it was given with ended.
+using Settle = std::function<void(CallOutcome)>;
+
 /// The base of the facades of the game server, which share one gateway for the whole run.
 ///
 /// A wire name has one pending callback, so a second call of that name takes the first one's answer. A call
@@ -37,13 +47,9 @@ class Service {
 public:
     Service() = delete;
 
-    /// Whether the server answered the call whose answer is being delivered, or else the call that ended
-    /// last. A refusal is an answer too; a call that broke off, timed out or came back garbled is not, and
-    /// may or may not have been carried out.
-    static bool answered();
-    /// Is told of each call that changes what the player has and gets no answer, after its `keep` and
-    /// before its callback.
-    static void watchLostChanges(Callback watcher);
+    /// Is told how each call that changes what the player has ended, after its `settle` and before its
+    /// callback.
+    static void watchChanges(Settle watcher);
 
 protected:
     /// Makes the gateway, and tells whether this was the call that did.
@@ -51,16 +57,33 @@ protected:
 
     template <class... Arguments>
     static void callCommand(std::string_view command, ValueCallback callback, const Arguments&... arguments) {
-        send(command, std::move(callback), {toValue(arguments)...}, std::nullopt);
+        send(command, withoutOutcome(std::move(callback)), {toValue(arguments)...}, nullptr);
     }
 
-    /// As `callCommand`, for a call that changes what the player has. `keep` runs, before the callback,
-    /// when the server gives no answer to this very call; the callback of a wire name may be another's.
-    /// A caller that has stored the change before the call gives a `keep` that does nothing.
+    /// As `callCommand`, for a callback that is told how the call ended.
     template <class... Arguments>
-    static void callChange(std::string_view command, ValueCallback callback, Callback keep,
+    static void callTelling(std::string_view command, AnswerCallback callback,
+                            const Arguments&... arguments) {
+        send(command, std::move(callback), {toValue(arguments)...}, nullptr);
+    }
+
+    /// As `callCommand`, for a call that changes what the player has. `settle` is told how this very call
+    /// ended, before the callback, which for a wire name may be another call's.
+    template <class... Arguments>
+    static void callChange(std::string_view command, AnswerCallback callback, Settle settle,
                            const Arguments&... arguments) {
-        send(command, std::move(callback), {toValue(arguments)...}, std::move(keep));
+        if (!settle) settle = [](CallOutcome) {};
+        send(command, std::move(callback), {toValue(arguments)...}, std::move(settle));
+    }
+
+    /// For an answer that is read into a record; null for an answer of another type.
+    template <class T>
+    static AnswerCallback expectOutcome(OutcomeCallback<T> callback) {
+        if (!callback) return nullptr;
+        return [callback = std::move(callback)](const Value& answer, CallOutcome outcome) {
+            const bool plausible = TypedRecord<T> || isPlainRecord(answer);
+            callback(plausible ? fromValue<std::shared_ptr<T>>(answer).value_or(nullptr) : nullptr, outcome);
+        };
     }
 
     template <class T>
@@ -79,11 +102,16 @@ protected:
         return [callback = std::move(callback), read](const Value& answer) { callback(read(answer)); };
     }
 
+    static AnswerCallback withoutOutcome(ValueCallback callback) {
+        if (!callback) return nullptr;
+        return [callback = std::move(callback)](const Value& answer, CallOutcome) { callback(answer); };
+    }
+
 private:
     class Gateway;
 
-    static void send(std::string_view command, ValueCallback callback, Value::Array arguments,
-                     std::optional<Callback> keep);
+    static void send(std::string_view command, AnswerCallback callback, Value::Array arguments,
+                     Settle settle);
     static bool isPlainRecord(const Value& answer);
 };
 

@@ -15,10 +15,15 @@ struct OfflineLedger {
     /// The signed change of each item's count.
     std::optional<ItemCounts> items;
     std::optional<Levels> level;
+    /// Names this upload of the ledger, so that the server books it once however often it is sent.
+    std::optional<std::string> id;
 
     bool operator==(const OfflineLedger&) const = default;
 
-    /// What has been written since the ledger was as `earlier`.
+    /// Whether it holds a change.
+    bool holdsAChange() const { return since({}) != OfflineLedger{}; }
+
+    /// What has been written since the ledger was as `earlier`, without an id.
     OfflineLedger since(const OfflineLedger& earlier) const {
         OfflineLedger gain;
         if (const double change = credits.value_or(0) - earlier.credits.value_or(0); change != 0) {
@@ -42,20 +47,25 @@ struct OfflineLedger {
         return gain;
     }
 
-    /// What the ledger gives the player: Rings gained, and items added.
-    OfflineLedger gains() const {
-        OfflineLedger gain;
-        if (credits.value_or(0) > 0) gain.credits = credits;
-        ItemCounts added = items.value_or(ItemCounts{});
-        std::erase_if(added, [](const auto& entry) { return entry.second <= 0; });
-        if (!added.empty()) gain.items = std::move(added);
-        return gain;
-    }
-
     static void fields(auto& self, auto&& field) {
         field("credits", self.credits);
         field("items", self.items);
         field("level", self.level);
+        field("id", self.id);
+    }
+};
+
+/// The offline ledger as the device keeps it: the changes that no upload has carried yet, and the upload
+/// that went to the server under its id and whose answer is not yet on the device. The upload is sent again
+/// as it is, with its id, until that answer is.
+struct StoredLedger : OfflineLedger {
+    std::optional<OfflineLedger> upload;
+
+    bool operator==(const StoredLedger&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        OfflineLedger::fields(self, field);
+        field("upload", self.upload);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/app/match_game_application.h"
 #include "game/events/vantrel_event_type.h"
 #include "platform/services/cross_promotion.h"
@@ -92,6 +94,10 @@ private:
     FreeCoinsCallback mFreeCoinsCallback;
     /// The first scene other than the loading scene has been shown.
     bool mAppeared = false;
+    /// The player whose game initialisation is on the wire.
+    std::optional<double> mLoginOnWire;
+    /// The rows whose purchase got no answer, until the next login's counts tell whether the server took it.
+    std::set<std::string> mUndecidedPurchases;
 };
 
 }  // namespace ol

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/app/changes.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/services/account_service.h"
 #include "game/app/vantrel.h"
@@ -82,16 +83,22 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
     };
     // A copy, since a purchase rebuilds the store's rows.
     const StoreRow pack = request.pack;
+    // The server may hold it already, and only the next login can tell.
+    if (mUndecidedPurchases.contains(pack.id())) return answer(Purchase::Unanswered);
     if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(Purchase::Refused);
     if (!isOnline()) return answer(buyItemOffline(pack) ? Purchase::Bought : Purchase::Refused);
 
+    const auto handleReply = [this, answer](const std::shared_ptr<BuyItemReply>& reply, CallOutcome outcome) {
+        if (reply && takeOverAccount(reply->account, reply->account_items)) return answer(Purchase::Bought);
+        const bool refused = outcome == CallOutcome::Answered || outcome == CallOutcome::Refused;
+        answer(refused ? Purchase::Refused : Purchase::Unanswered);
+    };
+    const auto settle = [this, id = pack.id()](CallOutcome outcome) {
+        if (settlementOf(Change::Purchase, outcome) == Settlement::AskTheServer)
+            mUndecidedPurchases.insert(id);
+    };
     AccountService::buyItem(GAME_ID, account->idx, pack.id(), *pack.cost(), pack.amount(),
-                            whileAlive([this, answer](const std::shared_ptr<BuyItemReply>& reply) {
-                                if (reply && takeOverAccount(reply->account, reply->account_items)) {
-                                    return answer(Purchase::Bought);
-                                }
-                                answer(Service::answered() ? Purchase::Refused : Purchase::Unanswered);
-                            }));
+                            whileAlive(handleReply), whileAlive(settle));
 }
 
 bool Vantrel::buyItemOffline(const StoreRow& pack) {
@@ -115,9 +122,12 @@ void Vantrel::consumeItem(const ConsumeItemRequest& request) {
     setProperties(ACCOUNT_ITEMS_GROUP, Config::ACCOUNT_ITEMS);
 
     if (isOnline()) {
-        // Without an answer the server may have taken it or not; taken twice, it is never handed back.
-        AccountService::consumeItem(GAME_ID, account->idx, request.id, amount, {},
-                                    [id = request.id, amount] { saveOfflineItems(id, -amount); });
+        AccountService::consumeItem(
+            GAME_ID, account->idx, request.id, amount, {}, [id = request.id, amount](CallOutcome outcome) {
+                if (settlementOf(Change::UsedItem, outcome) == Settlement::IntoLedger) {
+                    saveOfflineItems(id, -amount);
+                }
+            });
     } else {
         saveOfflineItems(request.id, -amount);
     }

@@ -10,15 +10,23 @@
 namespace ol {
 
 void Vantrel::initGame(PlayerPtr loggedIn, Callback callback) {
+    // A second login of the same player joins the one on the wire, whose answer serves both.
+    if (mLoginOnWire == loggedIn->idx) return;
     MatchGameApplication::initGame(loggedIn, std::move(callback));
-    GameService::init(GAME_ID, loggedIn->idx, getProperties(OFFLINE_GROUP),
-                      whileAlive([this](const GameInitPtr& reply) { handleGameInit(reply); }));
+    mLoginOnWire = loggedIn->idx;
+    GameService::init(GAME_ID, loggedIn->idx, std::make_shared<OfflineLedger>(sentLedger()),
+                      whileAlive([this](const GameInitPtr& reply) { handleGameInit(reply); }),
+                      whileAlive([this, sent = sentLedger()](CallOutcome outcome) {
+                          mLoginOnWire.reset();
+                          settleUpload(sent, outcome);
+                      }));
 }
 
 void Vantrel::handleGameInit(const GameInitPtr& reply) {
     if (!reply) return handleGameInitFailure();
 
     if (reply->matches) Config::DAILY_BONUS_DATA = reply->matches;
+    mUndecidedPurchases.clear();
     updateStoreData(reply->account_items, reply->items);
     syncSingleGameLevel(*reply);
     initGameComplete(reply);
@@ -28,7 +36,6 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
 
 void Vantrel::handleGameInitFailure() {
     connectionStatus = ConnectionStatus::DISCONNECTED;
-    settleUnansweredLedger(sentLedger());
     if (mInitGameCallback) mInitGameCallback();
     if (const ScenePtr scene = currentScene()) {
         const SceneUpdate failure;
@@ -50,15 +57,15 @@ void Vantrel::syncSingleGameLevel(const GameInitReply& reply) {
 /// The reply's balance and counts lack the Rings and items that changed while it was under way, and no other
 /// call takes a ledger. If this one fails, they wait for the next login.
 void Vantrel::bookRestOfLedger() {
-    const std::shared_ptr<OfflineLedger> ledger = getProperties(OFFLINE_GROUP);
-    if (!ledger || !(ledger->credits || ledger->items)) return;
+    const OfflineLedger rest = ledgerChanges().since({});
+    if (!rest.credits && !rest.items) return;
 
-    const auto handleReply = [this, sent = *ledger](const GameInitPtr& reply) {
-        if (!reply) return settleUnansweredLedger(sent);
-        clearFromLedger(sent);
-        takeOverAccount(reply->account, reply->account_items);
+    const OfflineLedger upload = takeUpload();
+    const auto handleReply = [this](const GameInitPtr& reply) {
+        if (reply) takeOverAccount(reply->account, reply->account_items);
     };
-    GameService::init(GAME_ID, player->idx, ledger, whileAlive(handleReply));
+    GameService::init(GAME_ID, player->idx, std::make_shared<OfflineLedger>(upload), whileAlive(handleReply),
+                      [upload](CallOutcome outcome) { settleUpload(upload, outcome); });
 }
 
 }  // namespace ol

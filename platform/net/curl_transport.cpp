@@ -66,6 +66,12 @@ constexpr long MAX_REDIRECTS = 5;
 /// Ends a transfer whose peer trickles just enough never to fall silent.
 constexpr Milliseconds MAX_TRANSFER_TIME = 2min;
 
+/// The library's results that leave no doubt that nothing was sent.
+bool sentNothing(CURLcode result) {
+    return result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY ||
+           result == CURLE_COULDNT_CONNECT || result == CURLE_FAILED_INIT;
+}
+
 struct CurlDeleter {
     void operator()(CURL* handle) const { curl().easy_cleanup(handle); }
     void operator()(curl_slist* list) const { curl().slist_free_all(list); }
@@ -112,14 +118,15 @@ public:
         if (!mHandle) return finish(CURLE_FAILED_INIT);
         setUpConnection();
         setUpMessage();
-        if (mRefused != CURLE_OK) return finish(mRefused);
+        if (mRefused != CURLE_OK) return fail(curl().easy_strerror(mRefused));
         if (curl().multi_add_handle(multi, mHandle.get()) != CURLM_OK) return finish(CURLE_FAILED_INIT);
         mMulti = multi;
     }
 
     void finish(CURLcode result) {
         if (result != CURLE_OK) {
-            mResponse = {.outcome = HttpResponse::Outcome::Failed,
+            using enum HttpResponse::Outcome;
+            mResponse = {.outcome = sentNothing(result) ? NotSent : Failed,
                          .error = mTooLarge ? "The answer is too large" : curl().easy_strerror(result)};
             return;
         }
@@ -128,8 +135,9 @@ public:
         mResponse = {.status = static_cast<int>(status), .body = std::move(mBody)};
     }
 
+    /// Before the transfer has left the queue.
     void fail(std::string error) {
-        mResponse = {.outcome = HttpResponse::Outcome::Failed, .error = std::move(error)};
+        mResponse = {.outcome = HttpResponse::Outcome::NotSent, .error = std::move(error)};
     }
 
     void checkTime() {

@@ -23,7 +23,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Outcome { Answered, TimedOut, Failed };
+    /// `NotSent` when no byte of the request reached the peer: its name did not resolve, its connection was
+    /// refused or could not be made, or it never left the queue. `TimedOut` and `Failed` may have reached it.
+    enum class Outcome { Answered, NotSent, TimedOut, Failed };
 
     Outcome outcome = Outcome::Answered;
     /// The answer's status code; 0 when there is no answer.

@@ -37,6 +37,7 @@ void RemotingConnection::call(std::string target, Responder responder, Value::Ar
 void RemotingConnection::handleResponse(const HttpResponse& response, std::string_view responseId,
                                         const Responder& responder) {
     using Outcome = HttpResponse::Outcome;
+    if (response.outcome == Outcome::NotSent) return dispatchEvent(NOT_SENT);
     if (response.outcome == Outcome::Failed) return dispatchEvent(IO_ERROR);
     if (response.outcome == Outcome::TimedOut) return dispatchEvent(STATUS, std::string(CALL_TIMED_OUT));
     if (!response.succeeded()) return dispatchEvent(STATUS, std::string(CALL_FAILED));

@@ -13,13 +13,15 @@ struct Responder {
 };
 
 /// A client of an AMF remoting gateway. Each call is one HTTP request and ends, in a later turn of the
-/// loop, in exactly one of four ways: its responder's result or fault, `STATUS` or `IO_ERROR`.
+/// loop, in exactly one of five ways: its responder's result or fault, `STATUS`, `IO_ERROR` or `NOT_SENT`.
 class RemotingConnection : public EventDispatcher {
 public:
     /// The gateway was reached, or tried for long enough, and gave no usable answer. Carries a status code.
     static constexpr EventType<std::string> STATUS{"remotingStatus"};
-    /// The connection could not be made, or broke.
+    /// The connection broke after the call may have reached the gateway.
     static constexpr EventType<> IO_ERROR{"ioError"};
+    /// No byte of the call reached the gateway, which therefore did nothing.
+    static constexpr EventType<> NOT_SENT{"notSent"};
 
     static constexpr std::string_view CALL_FAILED = "Call.Failed";
     static constexpr std::string_view CALL_TIMED_OUT = "Call.TimedOut";

@@ -49,7 +49,7 @@ class ResultKeeper : public CoreApplication {
 protected:
     void init() override {
         defaultData.set(SINGLE_GAME_LEVEL_GROUP, ResultsByPackage());
-        defaultData.set(OFFLINE_GROUP, OfflineLedger());
+        defaultData.set(OFFLINE_GROUP, StoredLedger());
     }
 };
 

@@ -71,11 +71,14 @@ Target makeTarget() {
     const ItemCounts items{{"powerup_1", 5}};
     const OfflineLedger ledger{-5, items,
                                OfflineLedger::Levels{{"easy", {{"0_0", toJson(toValue(result))}}}}};
+    StoredLedger stored{ledger};
+    stored.upload = ledger;
+    stored.upload->id = "51953f729fab58093062e80094f365cd5f17e7bb";
     const Bytes defaults = objectOf(DEFAULT_GROUP, {{DEVICE_TOKEN_KEY, "abc"}});
     return {.format = AMF3,
             .seeds = {defaults, fileOf(defaults), objectOf(LANGUAGE_GROUP, "fr"),
                       objectOf(PLAYER_GROUP, {.idx = 1, .username = "ada"}),
-                      objectOf(ACCOUNT_GROUP, {.credit = 100}), objectOf(OFFLINE_GROUP, ledger),
+                      objectOf(ACCOUNT_GROUP, {.credit = 100}), objectOf(OFFLINE_GROUP, stored),
                       objectOf(SINGLE_GAME_LEVEL_GROUP, {{"easy", {{"0_0", result}, {"0_1", {}}}}}),
                       objectOf(SINGLE_GAME_LEVEL_COUNT_GROUP, {{"total", 1}}),
                       objectOf(ACCOUNT_ITEMS_GROUP, items)},

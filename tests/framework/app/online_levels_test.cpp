@@ -15,6 +15,7 @@ namespace {
 using namespace kelvane;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using Status = ConnectionStatus;
 
 const VO_Player ANN{.idx = 7, .username = "ann"};
@@ -38,8 +39,10 @@ private:
 
     void initGame(PlayerPtr loggedIn, Callback callback) override {
         MatchGameApplication::initGame(std::move(loggedIn), std::move(callback));
-        GameService::init(GAME_ID, player->idx, getProperties(OFFLINE_GROUP),
-                          [this](const GameInitPtr& reply) { initGameComplete(reply); });
+        GameService::init(
+            GAME_ID, player->idx, std::make_shared<OfflineLedger>(sentLedger()),
+            [this](const GameInitPtr& reply) { initGameComplete(reply); },
+            [sent = sentLedger()](CallOutcome outcome) { settleUpload(sent, outcome); });
     }
 
     void updateCurrentScene() override { ++refreshes; }
@@ -147,7 +150,8 @@ TEST_F(OnlineLevelTest, ASavedPlayerPlaysOfflineAndGoesOnlineWhenTheInternetRetu
     ASSERT_TRUE(stage->waitUntil([] { return App::connectionStatus == Status::INITING; }));
     app->updateCredits(15);
     ASSERT_TRUE(stage->waitUntil(App::isOnline));
-    EXPECT_EQ(last(GameService::GAME_INIT), R"([2,7,{"credits":-50}])");
+    EXPECT_THAT(last(GameService::GAME_INIT),
+                MatchesRegex(R"(\[2,7,\{"credits":-50,"id":"[0-9a-f]{40}"\}\])"));
     EXPECT_EQ(ledger(), R"({"credits":15})");
 }
 
@@ -170,7 +174,7 @@ TEST_F(OnlineLevelTest, NoFailedStepIsRetriedByItself) {
     const std::pair<std::string_view, Status> cases[] = {{PlayerService::AUTHENTICATE, Status::DISCONNECTED},
                                                          {GameService::GAME_INIT, Status::INITING}};
     for (const auto& [step, status] : cases) {
-        start([&, step = step] { server->fail(step); });
+        start([&, step = step] { server->lose(step); });
         stage->wait(10s);
         EXPECT_EQ(App::connectionStatus, status);
         EXPECT_EQ(count(step), 1);
@@ -181,10 +185,28 @@ TEST_F(OnlineLevelTest, NoFailedStepIsRetriedByItself) {
 
 TEST_F(OnlineLevelTest, AFailedAuthenticationIsRepeatedWhenASceneAsks) {
     startLoggedIn();
-    start([&] { server->fail(PlayerService::AUTHENTICATE); });
-    server->answer(PlayerService::AUTHENTICATE, ANN);
+    start([&] { server->lose(PlayerService::AUTHENTICATE); });
+    server->stopLosing();
     dispatch(GameEventType::AUTHENTICATE);
     EXPECT_TRUE(stage->waitUntil(App::isOnline));
+}
+
+TEST_F(OnlineLevelTest, ARefusedAuthenticationIsNotRepeatedAndTheNextLoginTakesTheLedgerAlong) {
+    startLoggedIn();
+    start([&] { server->reachable = false; });
+    app->updateCredits(-30);
+    server->fail(PlayerService::AUTHENTICATE);
+    server->reachable = true;
+    stage->wait(10s);
+    EXPECT_EQ(count(PlayerService::AUTHENTICATE), 1);
+    dispatch(GameEventType::AUTHENTICATE);
+    EXPECT_EQ(count(PlayerService::AUTHENTICATE), 1);
+
+    dispatch(GameEventType::LOGIN_EMAIL, {"ann@a.co", "abc"});
+    ASSERT_TRUE(stage->waitUntil(App::isOnline));
+    EXPECT_THAT(last(GameService::GAME_INIT),
+                MatchesRegex(R"(\[2,7,\{"credits":-30,"id":"[0-9a-f]{40}"\}\])"));
+    EXPECT_EQ(scene(), "main");
 }
 
 TEST_F(OnlineLevelTest, DebugModeIgnoresTheSavedPlayer) {

@@ -17,6 +17,7 @@ using namespace kelvane;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pair;
 
 struct GatewayTest : testing::Test {
     GatewayTest() {
@@ -139,28 +140,38 @@ TEST_F(GatewayTest, AWireNameHasOnePendingCallbackWhichMayMakeTheSameCallAgain) 
     EXPECT_THAT(answers, ElementsAre(Value("first"), Value("second")));
 }
 
-TEST_F(GatewayTest, EachChangeWithoutAnAnswerIsKeptByItsOwnCallAndARefusalIsAnAnswer) {
-    int lost = 0;
-    Service::watchLostChanges([&] { ++lost; });
-    std::vector<std::string> kept;
+TEST_F(GatewayTest, EachChangeIsToldHowItsOwnCallEndedAndARefusalIsAnAnswer) {
+    using enum CallOutcome;
+    std::vector<CallOutcome> watched;
+    Service::watchChanges([&](CallOutcome outcome) { watched.push_back(outcome); });
+    std::vector<std::pair<std::string, CallOutcome>> settled;
     const auto consume = [&](const std::string& item) {
-        AccountService::consumeItem(2, 9, item, 1, record(), [&kept, item] { kept.push_back(item); });
+        AccountService::consumeItem(2, 9, item, 1, record(), [&settled, item](CallOutcome outcome) {
+            settled.emplace_back(item, outcome);
+        });
     };
     server.answer(AccountService::CONSUME_ITEM, VO_Error{4, "Not enough of that item"});
     consume("refused");
     run.settle();
-    EXPECT_TRUE(Service::answered());
+    server.answer(AccountService::CONSUME_ITEM, true);
+    consume("answered");
+    run.settle();
+    server.lose(AccountService::CONSUME_ITEM);
+    consume("lost");
+    run.settle();
+    EXPECT_EQ(server.sent(AccountService::CONSUME_ITEM).size(), 3u);
 
-    // The second call takes the first one's callback, but each keeps its own change.
+    // The second call takes the first one's callback, but each is told of its own end.
+    server.stopLosing();
     server.reachable = false;
     consume("first");
     consume("second");
     PlayerService::checkUsername("bob", record());
     run.settle();
-    EXPECT_FALSE(Service::answered());
-    EXPECT_THAT(kept, ElementsAre("first", "second"));
-    EXPECT_EQ(lost, 2);
-    EXPECT_THAT(answers, ElementsAre(Value(), Value(), Value()));
+    EXPECT_THAT(settled, ElementsAre(Pair("refused", Refused), Pair("answered", Answered),
+                                     Pair("lost", Unknown), Pair("first", NotSent), Pair("second", NotSent)));
+    EXPECT_THAT(watched, ElementsAre(Refused, Answered, Unknown, NotSent, NotSent));
+    EXPECT_THAT(answers, ElementsAre(Value(), Value(true), Value(), Value(), Value()));
 }
 
 TEST_F(GatewayTest, AnAnswerOfTheWrongTypeIsAFailure) {
@@ -240,7 +251,7 @@ TEST_F(GatewayOverHttpTest, AGarblingOrVanishedPeerFailsTheCall) {
     ask("proper");
     run.settle();
     EXPECT_EQ(answer, Value());
-    EXPECT_THAT(run.log(), HasSubstr("[Services] Connection Fault IO error PlayerServices.checkUsername"));
+    EXPECT_THAT(run.log(), HasSubstr("[Services] Connection Fault Not sent PlayerServices.checkUsername"));
 }
 
 TEST_F(GatewayOverHttpTest, SilenceFailsTheCallAfterFiveSecondsAndTheQueueGoesOn) {

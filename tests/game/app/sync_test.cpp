@@ -9,6 +9,14 @@ namespace {
 constexpr const char* INIT = "GameServices.init";
 constexpr const char* UPLOAD = "AccountServices.updateData";
 
+/// The ledger that a call of "GameServices.init" carried, without its id.
+std::string ledgerWithoutId(const std::string& sentInit) {
+    Value::Members ledger = fromJson<Value::Array>(sentInit).value().at(2).members();
+    EXPECT_THAT(ledger["id"].text(), MatchesRegex("[0-9a-f]{40}"));
+    ledger.erase("id");
+    return toJson(Value::object(std::move(ledger)));
+}
+
 PuzzleResult solvedIn(int moves) {
     return {.flowCount = 5, .fillCount = 25, .moveCount = moves, .totalFlow = 5, .totalFill = 25};
 }
@@ -36,7 +44,8 @@ TEST(Sync, SendsTheLedgerAndUploadsUnderTheRepliedAccount) {
     const std::string ledger = jsonOf(OFFLINE_GROUP);
     game.logIn();
 
-    EXPECT_THAT(game.sent(INIT), ElementsAre("[2,7," + ledger + "]"));
+    ASSERT_THAT(game.sent(INIT), SizeIs(1));
+    EXPECT_EQ(ledgerWithoutId(game.sent(INIT).at(0)), ledger);
     EXPECT_THAT(game.sent(UPLOAD), ElementsAre(R"([2,70,{"p":"{\"0_0\":{}}"}])"));
     EXPECT_EQ(jsonOf(OFFLINE_GROUP), "null");
 }
@@ -51,32 +60,47 @@ TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
     EXPECT_THAT(game.texts(), IsSupersetOf({Language::OOPS, Language::ALERT_CONNECTION_ERROR}));
     EXPECT_EQ(game.scene<BlankScene>()->updatesWithData, 1);
     EXPECT_EQ(Vantrel::connectionStatus, ConnectionStatus::DISCONNECTED);
-    EXPECT_EQ(jsonOf(OFFLINE_GROUP), ledger);
+    // Kept whole, under the id that it went with.
+    EXPECT_EQ("[2,7," + toJson(toValue(Vantrel::getProperties(OFFLINE_GROUP)->upload)) + "]",
+              game.sent(INIT).at(0));
+    EXPECT_EQ(ledgerWithoutId(game.sent(INIT).at(0)), ledger);
     EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
 }
 
-TEST(Sync, AnInitialisationWithoutAnAnswerKeepsOnlyWhatTheLedgerTakesFromThePlayer) {
-    ShellGame game;
-    game.app().updateCredits(500);
-    ASSERT_EQ(game.buy(Config::STORE_PACKAGES_DATA.front()), true);
-    game.dispatch(VantrelEventType::CONSUME_ITEM, {PowerUp::DOUBLE_SCORE, 1});
-    SingleResults("p").markOpened(0, 0);
+TEST(Sync, ALedgerThatIsNotSentOrLosesItsAnswerStaysWholeAndGoesAgainUnderItsId) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "the answer is lost" : "nothing is sent");
+        ShellGame game;
+        game.app().updateCredits(500);
+        ASSERT_EQ(game.buy(Config::STORE_PACKAGES_DATA.front()), true);
+        game.dispatch(VantrelEventType::CONSUME_ITEM, {PowerUp::DOUBLE_SCORE, 1});
+        SingleResults("p").markOpened(0, 0);
+        const std::string ledger = jsonOf(OFFLINE_GROUP);
 
-    // The server may have booked the ledger and lost its answer, so it must not pay the gains twice.
-    game.network().reachable = true;
-    game.network().answer("PlayerServices.startSession", true);
-    game.network().answer("PlayerServices.loginEmail", ShellGame::initReply().player);
-    ASSERT_TRUE(game.waitUntil(MobileApplication::internetAvailable));
-    game.network().latency = 20ms;
-    game.dispatch(GameEventType::LOGIN_EMAIL, {"ann@example.org", "secret", {}});
-    game.network().reachable = false;
-    game.wait(100ms);
+        // The login's own call is answered, and its initialisation is not.
+        game.network().reachable = true;
+        game.network().answer("PlayerServices.startSession", true);
+        game.network().answer("PlayerServices.loginEmail", ShellGame::initReply().player);
+        ASSERT_TRUE(game.waitUntil(MobileApplication::internetAvailable));
+        game.network().latency = 20ms;
+        game.dispatch(GameEventType::LOGIN_EMAIL, {"ann@example.org", "secret", {}});
+        if (taken) {
+            game.network().lose(INIT);
+        } else {
+            game.network().reachable = false;
+        }
+        game.wait(100ms);
+        EXPECT_THAT(game.texts(), Contains(Language::ALERT_CONNECTION_ERROR));
+        EXPECT_THAT(game.sent(INIT), SizeIs(taken ? 1 : 0));
 
-    const auto ledger = Vantrel::getProperties(OFFLINE_GROUP);
-    EXPECT_THAT(game.texts(), Contains(Language::ALERT_CONNECTION_ERROR));
-    EXPECT_EQ(ledger->credits, std::nullopt);
-    EXPECT_EQ(ledger->items, (ItemCounts{{PowerUp::DOUBLE_SCORE, -1}}));
-    EXPECT_EQ(ledger->level->at("p").at("0_0"), "{}");
+        game.network().stopLosing();
+        game.logIn();
+        const std::vector<std::string> inits = game.sent(INIT);
+        ASSERT_THAT(inits, SizeIs(taken ? 2 : 1));
+        EXPECT_EQ(ledgerWithoutId(inits.back()), ledger);
+        EXPECT_EQ(inits.front(), inits.back());
+        EXPECT_EQ(jsonOf(OFFLINE_GROUP), "null");
+    }
 }
 
 TEST(Sync, WhatChangesWhileTheInitialisationIsUnderWayIsBookedOnceAndShown) {

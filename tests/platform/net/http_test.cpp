@@ -55,8 +55,19 @@ TEST_F(HttpTest, RefusesOtherSchemesEndlessRedirectsAndOversizedAnswers) {
 TEST_F(HttpTest, ASettingThatTheLibraryRefusesEndsTheTransferWithItsReason) {
     // The library refuses a text of many megabytes; its limit and its words are its own.
     const HttpResponse answer = get({.url = peer.url("/") + std::string(64 << 20, 'a')});
-    EXPECT_EQ(answer.outcome, Outcome::Failed);
+    EXPECT_EQ(answer.outcome, Outcome::NotSent);
     EXPECT_FALSE(answer.error.empty());
+}
+
+TEST_F(HttpTest, ARefusedConnectionSendsNothing) {
+    // The port of a peer that has just gone refuses the connection.
+    const std::string closed = [] {
+        LoopbackPeer gone{[](const LoopbackPeer::Request&) { return LoopbackPeer::Reply{}; }};
+        return gone.url("/");
+    }();
+    const HttpResponse answer = get({.url = closed});
+    EXPECT_EQ(answer.outcome, Outcome::NotSent);
+    EXPECT_EQ(answer.error, "Couldn't connect to server");
 }
 
 TEST_F(HttpTest, AnAbortedTransferEndsWithoutAnAnswer) {

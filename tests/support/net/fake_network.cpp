@@ -24,10 +24,12 @@ void FakeNetwork::send(const Owner& owner, HttpRequest request, HttpCallback cal
 }
 
 HttpResponse FakeNetwork::respondTo(const HttpRequest& request) {
-    if (!reachable) return {.outcome = HttpResponse::Outcome::Failed, .error = "No network"};
+    if (!reachable) return {.outcome = HttpResponse::Outcome::NotSent, .error = "No network"};
     if (request.method != HttpMethod::Post) return {.status = 404};
 
     const RemotingCall& call = calls.emplace_back(decodeRemotingCalls(request.body).at(0));
+    if (mLost.contains(call.target))
+        return {.outcome = HttpResponse::Outcome::Failed, .error = "The answer was lost"};
     RemotingAnswer reply{call.responseId, true,
                          Value::object({{"faultCode", "NO_ANSWER"}, {"faultString", call.target}})};
     if (const auto result = mResults.find(call.target); result != mResults.end()) {

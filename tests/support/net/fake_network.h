@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/data/record.h"
 #include "platform/data/remoting.h"
 #include "platform/net/http.h"
@@ -25,13 +27,16 @@ public:
         }
     }
     void fail(std::string_view wireName) { mResults.erase(std::string(wireName)); }
+    /// Each call of that name is taken, and its answer lost.
+    void lose(std::string_view wireName) { mLost.insert(std::string(wireName)); }
+    void stopLosing() { mLost.clear(); }
 
     /// The arguments of each call of that name so far.
     std::vector<Value> sent(std::string_view wireName) const;
 
     void send(const Owner& owner, HttpRequest request, HttpCallback callback) override;
 
-    /// While false, every request fails.
+    /// While false, every request fails before it is sent.
     bool reachable = true;
     Milliseconds latency = 0ms;
 
@@ -42,6 +47,7 @@ private:
     HttpResponse respondTo(const HttpRequest& request);
 
     std::map<std::string, Value> mResults;
+    std::set<std::string> mLost;
 };
 
 }  // namespace test

@@ -4,6 +4,7 @@
 
 #include "platform/data/json.h"
 #include "tests/tools/server/server_test.h"
+#include "tools/server/services/ledgers.h"
 
 namespace server {
 namespace {
@@ -42,6 +43,42 @@ TEST_F(AccountsTest, AnOfflinePlayerKeepsWhatTheDeviceShowed) {
     const GameInitReply overdrawn = anna.init(parseJson(R"({"credits": -400, "items": {"powerup_1": -9}})"));
     EXPECT_EQ(overdrawn.account->credit, 0);
     EXPECT_EQ(overdrawn.account_items->at("powerup_1"), 0);
+}
+
+TEST_F(AccountsTest, ALedgerIsBookedOnceForEachIdOfEachPlayer) {
+    Client anna = join("anna");
+    Client bert = join("bert");
+    const Value ledger = parseJson(R"({"credits": 50, "items": {"powerup_1": 2}, "id": "upload-1"})");
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        const GameInitReply reply = anna.init(ledger);
+        EXPECT_EQ(reply.account->credit, FIRST_CREDIT + 50);
+        EXPECT_EQ(reply.account_items->at("powerup_1"), 7);
+    }
+    EXPECT_EQ(bert.init(ledger).account->credit, FIRST_CREDIT + 50) << "an id is the player's own";
+    EXPECT_EQ(anna.init(parseJson(R"({"credits": 50, "id": "upload-2"})")).account->credit,
+              FIRST_CREDIT + 100);
+    EXPECT_EQ(anna.init(parseJson(R"({"credits": 5})")).account->credit, FIRST_CREDIT + 105);
+    EXPECT_EQ(anna.init(parseJson(R"({"credits": 5})")).account->credit, FIRST_CREDIT + 110);
+
+    // The newest ids are remembered, and older ones make room.
+    for (int upload = 3; upload < 3 + ledgers::REMEMBERED_IDS; ++upload) {
+        anna.init(Value::object({{"id", fmt::format("upload-{}", upload)}}));
+    }
+    EXPECT_EQ(anna.init(parseJson(R"({"credits": 50, "id": "upload-3"})")).account->credit,
+              FIRST_CREDIT + 110);
+    EXPECT_EQ(anna.init(ledger).account->credit, FIRST_CREDIT + 160);
+}
+
+TEST_F(AccountsTest, APackageIsSoldOnlyToAnAccountThatLacksIt) {
+    Client anna = join("anna");
+    const auto buy = [&](const char* item) {
+        return anna.call("AccountServices.buyItem", {GAME_ID, anna.account, item, 300, 1});
+    };
+    anna.call("AccountServices.updateCredits", {GAME_ID, anna.account, 1000});
+    EXPECT_EQ(buy("locked")["account_items"]["locked"], Value(1));
+    EXPECT_THAT(buy("locked"), isRefused(ErrorCode::AlreadyHeld));
+    EXPECT_EQ(buy("powerup_1")["account_items"]["powerup_1"], Value(6)) << "a power-up is bought again";
+    EXPECT_EQ(anna.init().account->credit, FIRST_CREDIT + 1000 - 600);
 }
 
 TEST_F(AccountsTest, UploadsKeepTheBetterResultOfEachPuzzle) {

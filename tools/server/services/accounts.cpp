@@ -43,6 +43,12 @@ bool addItems(Database& db, Id player, const std::string& item, int amount) {
     return true;
 }
 
+bool holdsPackage(const Call& call, Id player, const std::string& item) {
+    const bool isPackage = std::ranges::any_of(
+        call.catalogue, [&](const ol::PackagePtr& package) { return package->id == item; });
+    return isPackage && items(call.db, player)[item] > 0;
+}
+
 void addCreditOrRefuse(Database& db, Id player, int amount) {
     if (describe(db, player)->credit + amount < 0) throw Refusal(ErrorCode::NotEnough, "Not enough Rings");
     addCredit(db, player, amount);
@@ -161,6 +167,9 @@ Value updateData(const Call& call) {
 
 Value buyItem(const Call& call) {
     const Id player = call.accountOwner(1);
+    if (holdsPackage(call, player, call.name(2))) {
+        throw Refusal(ErrorCode::AlreadyHeld, "The account holds that package already");
+    }
     addCreditOrRefuse(call.db, player, -call.numberFrom(0, 3));
     if (!addItems(call.db, player, call.name(2), call.numberFrom(1, 4))) {
         throw Refusal(ErrorCode::BadArgument, "That is more than an account can hold");

@@ -18,7 +18,8 @@ enum class ErrorCode {
     Taken,
     NotEnough,
     OutOfTurn,
-    TooSoon
+    TooSoon,
+    AlreadyHeld
 };
 
 /// Ends a call: what it has changed is undone, and the caller gets a `VO_Error`.

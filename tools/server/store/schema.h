@@ -110,6 +110,11 @@ CREATE TABLE IF NOT EXISTS sides (
     waiting_since INTEGER NOT NULL,
     PRIMARY KEY (match_idx, player)
 );
+CREATE TABLE IF NOT EXISTS booked_ledgers (
+    player INTEGER NOT NULL REFERENCES players,
+    id TEXT NOT NULL,
+    PRIMARY KEY (player, id)
+);
 )";
 
 /// What a database of an older server lacks: `change` is made when `present` finds no row.

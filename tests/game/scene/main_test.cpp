@@ -171,21 +171,17 @@ TEST_F(HubTest, ANewLanguageReachesTheMenuBarHereAndInTheLobbyWithoutARefresh) {
     EXPECT_THAT(game.texts(), Contains(Language::SETTING_TITLE));
 }
 
-TEST_F(HubTest, AFailedLoginOffersARetryAndThenTheLoginScene) {
+TEST_F(HubTest, ARefusedLoginAfterAFailedListLeadsToTheLoginScene) {
     enterHub();
     // The server has forgotten the player, and refuses the authentication too.
     game.network().fail(GameService::GET_PLAYER_MATCHES);
+    game.network().calls.clear();
     tapButton(game, "refresh");
     game.wait(5s);
     game.scene()->update();
     game.wait(5s);
-    EXPECT_FALSE(game.find<ActivityIndicator>());
-
-    game.network().calls.clear();
-    tapButton(game, "refresh");
-    game.wait(5s);
+    // The refusal is the server's word, so the login scene shows at once, and nothing is tried again.
     EXPECT_EQ(game.network().sent(PlayerService::AUTHENTICATE).size(), 1);
-    game.tap(Language::OK);
     EXPECT_TRUE(game.waitForScene(SceneName::LOGIN));
 }
 

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "framework/services/account_service.h"
+#include "framework/services/game_service.h"
+#include "game/config/config.h"
+#include "game/config/language.h"
+#include "game/config/scene_names.h"
+#include "game/config/single_results.h"
+#include "platform/runtime/files.h"
+#include "tests/support/game/arcade_steps.h"
+#include "tests/support/game/online_steps.h"
+#include "tests/support/net/lossy_line.h"
+#include "tests/support/runtime/project_folders.h"
+#include "tests/support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using Online = OnlineGameApplication;
+using Fault = LossyLine::Fault;
+
+constexpr std::string_view INIT = GameService::GAME_INIT;
+constexpr int HINTS_PRICE = 400;
+constexpr int HINTS_PER_PURCHASE = 5;
+
+/// Players whose calls reach the real server, or not, or whose answers are lost on the way back, and who
+/// expect each change to count exactly once.
+class LostAnswerJourney : public testing::Test {
+protected:
+    /// Ends the run before.
+    TestGame& launch() {
+        return mGame.emplace(GameOptions{.dataFolder = phone->path(), .server = server.url()},
+                             [this](TestGame&) { line = &LossyLine::install(); });
+    }
+
+    TestGame& game() { return *mGame; }
+    void endRun() { mGame.reset(); }
+
+    /// Alice on her phone, online, in the hub, with Rings enough for three purchases.
+    void startOnline(const Person& person = {"alice_a"}) {
+        endRun();
+        phone.emplace();
+        registerPlayer(launch(), person);
+        game().app().updateCredits(3 * HINTS_PRICE);
+        game().wait(1s);
+        mRings = Online::account->credit;
+        mHints = Config::ownedCount(PowerUp::HINTS);
+    }
+
+    /// As a screen asks, with the row that sells Hints; gives what the purchase answered.
+    std::optional<Purchase> buyHints() {
+        auto answer = std::make_shared<std::optional<Purchase>>();
+        game().dispatch(VantrelEventType::BUY_ITEM, {Config::STORE_PACKAGES_DATA.front(),
+                                                     [answer](Purchase outcome) { *answer = outcome; }});
+        game().wait(1s);
+        return *answer;
+    }
+
+    /// Off the network for a moment: what the player does meanwhile goes into the ledger.
+    void whileAway(const std::function<void()>& change) {
+        server.stop();
+        game().wait(5s);
+        require(game(), !Online::isOnline(), "offline");
+        change();
+        server.restart();
+    }
+
+    /// Long enough for the game to log in again after every back-off that a test can meet.
+    void settleDown() { game().wait(70s); }
+
+    /// The device shows what the server holds, and that is what the player did: `rings` more Rings and
+    /// `hints` more Hints than at the start, each counted once.
+    void expectCounted(double rings, int hints) {
+        require(game(), game().waitUntil(Online::isOnline), "online");
+        server::Database db(server.databasePath());
+        const double idx = Online::player->idx;
+        const double held = db.scalar("SELECT count FROM items WHERE player = ? AND item = ?",
+                                      {idx, std::string(PowerUp::HINTS)})
+                                .toNumber()
+                                .value();
+        const double credit =
+            db.scalar("SELECT credit FROM accounts WHERE player_idx = ?", {idx}).toNumber().value();
+        EXPECT_EQ(credit, mRings + rings);
+        EXPECT_EQ(held, mHints + hints);
+        EXPECT_EQ(Online::account->credit, credit);
+        EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), held);
+    }
+
+    TestServer server{readPackageList(readFile(buildPath("assets/packs/packages.data")))};
+    Person alice{"alice_a"};
+    /// A new one for each player.
+    std::optional<TempFolder> phone;
+    LossyLine* line = nullptr;
+
+private:
+    std::optional<TestGame> mGame;
+    double mRings = 0;
+    int mHints = 0;
+};
+
+// Cases 1 and 2: a login that cannot connect, or whose answer is lost after the server booked the ledger.
+TEST_F(LostAnswerJourney, AnOfflinePurchaseIsBookedWholeAndOnceWhateverBecomesOfTheLogin) {
+    for (const Fault fault : {Fault::RefusedBeforeSending, Fault::AnswerLost, Fault::DroppedFromTheQueue}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        startOnline({"player" + std::to_string(static_cast<int>(fault))});
+        whileAway([&] {
+            ASSERT_EQ(buyHints(), Purchase::Bought);
+            game().app().updateCredits(30);
+            line->failNext(INIT, fault);
+        });
+        settleDown();
+        // The next start logs in once more, and carries whatever the ledger still holds.
+        launch();
+        reachHub(game());
+        expectCounted(30 - HINTS_PRICE, HINTS_PER_PURCHASE);
+    }
+}
+
+// Case 4: the server sells, and its answer is lost.
+TEST_F(LostAnswerJourney, APurchaseWhoseAnswerIsLostIsNeitherRepeatedNorForgotten) {
+    startOnline();
+    line->failNext(AccountService::BUY_ITEM, Fault::AnswerLost);
+    EXPECT_EQ(buyHints(), Purchase::Unanswered);
+    // The row waits for the login that tells what the server did.
+    EXPECT_EQ(buyHints(), Purchase::Unanswered);
+    EXPECT_EQ(line->sentCount(AccountService::BUY_ITEM), 1);
+    settleDown();
+    expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
+
+    EXPECT_EQ(buyHints(), Purchase::Bought);
+    expectCounted(-2 * HINTS_PRICE, 2 * HINTS_PER_PURCHASE);
+}
+
+// Case 5: two logins at once.
+TEST_F(LostAnswerJourney, TwoLoginsAtOnceBookTheLedgerOnce) {
+    startOnline();
+    whileAway([&] { game().app().updateCredits(300); });
+    game().dispatch(GameEventType::LOGIN_EMAIL, {alice.email, alice.password, {}});
+    game().dispatch(GameEventType::LOGIN_EMAIL, {alice.email, alice.password, {}});
+    settleDown();
+    expectCounted(300, 0);
+}
+
+// Cases 6 and 9: a Hint whose answer is lost while the server goes on answering.
+TEST_F(LostAnswerJourney, AHintWhoseAnswerIsLostCostsOneAndTheGameLogsInAgainWhereThePlayerIs) {
+    startOnline();
+    game().tap(Language::MAIN_BUTTON_ARCADE);
+    reach(game(), SceneName::MAIN_SINGLE);
+    openPackage(game(), "first_steps");
+    openLevel(game(), 2);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::AnswerLost);
+    tapButton(game(), "hints-single");
+    game().wait(1s);
+    EXPECT_FALSE(Online::isOnline());
+
+    require(game(), game().waitUntil(Online::isOnline), "a login while the player stays in the puzzle");
+    EXPECT_EQ(game().sceneName(), SceneName::GAME_SINGLE);
+    EXPECT_EQ(line->sentCount(INIT), 2);
+    expectCounted(0, -1);
+}
+
+// Case 8: Rings credited online, by a rewarded video or the offer wall, whose call fails.
+TEST_F(LostAnswerJourney, CreditedRingsCountOnceWhateverBecomesOfTheirCall) {
+    startOnline();
+    double credited = 0;
+    for (const Fault fault : {Fault::RefusedBeforeSending, Fault::AnswerLost}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        require(game(), game().waitUntil(Online::isOnline), "online");
+        line->failNext(AccountService::UPDATE_CREDITS, fault);
+        game().app().updateCredits(25);
+        credited += 25;
+        game().wait(1s);
+        EXPECT_THAT(game().texts(), testing::Not(testing::Contains("Error Connect!")));
+        settleDown();
+        expectCounted(credited, 0);
+    }
+}
+
+// Case 10: the installation file is damaged, and the server no longer knows the device.
+TEST_F(LostAnswerJourney, ADeviceThatTheServerNoLongerKnowsLogsInAgainWithItsLedger) {
+    startOnline();
+    whileAway([&] {
+        ASSERT_EQ(buyHints(), Purchase::Bought);
+        SingleResults("first_steps").markOpened(0, 4);
+    });
+    settleDown();
+    server.stop();
+    game().wait(5s);
+    game().app().updateCredits(40);
+    endRun();
+    for (const auto& file : std::filesystem::directory_iterator(phone->path())) {
+        if (file.path().filename().string().find("installation") != std::string::npos) {
+            replaceFile(file.path(), asBytes("damaged"));
+        }
+    }
+    server.restart();
+    launch();
+    require(game(), game().waitForScene(SceneName::LOGIN), "the login scene");
+    logIn(game(), alice);
+    expectCounted(40 - HINTS_PRICE, HINTS_PER_PURCHASE);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "platform/net/curl_transport.h"
+
+namespace test {
+
+using namespace platform;
+
+/// Carries the run's requests to a real server over loopback, and fails the calls that a test picks in
+/// each way that a call can end without its answer.
+class LossyLine final : public HttpTransport {
+public:
+    enum class Fault {
+        /// The connection is refused before a byte has gone.
+        RefusedBeforeSending,
+        /// The server carries the call out, and its answer is lost on the way back.
+        AnswerLost,
+        /// The call never leaves the queue.
+        DroppedFromTheQueue,
+    };
+
+    /// Provides one to the current run.
+    static LossyLine& install();
+
+    /// The next call of that name fails so; the faults of a name are used up in their order.
+    void failNext(std::string_view wireName, Fault fault);
+    /// How many calls of that name the server has been sent.
+    int sentCount(std::string_view wireName) const;
+
+    void send(const Owner& owner, HttpRequest request, HttpCallback callback) override;
+
+private:
+    CurlTransport mCarrier;
+    std::map<std::string, std::deque<Fault>, std::less<>> mFaults;
+    std::map<std::string, int, std::less<>> mSent;
+};
+
+}  // namespace test

@@ -212,9 +212,11 @@ void OnlineGameApplication::settleCredit(double amount, CallOutcome outcome) {
 }
 
 void OnlineGameApplication::updateCreditsOffline(double amount) {
-    account->credit += amount;
+    // The ledger's entry goes first: a kill before the balance is stored costs nothing that the next login
+    // does not bring back.
     changeProperties(OFFLINE_GROUP,
                      [&](OfflineLedger& ledger) { ledger.credits = ledger.credits.value_or(0) + amount; });
+    account->credit += amount;
     handleUpdateAccount(account);
 }
 

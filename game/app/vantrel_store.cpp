@@ -102,8 +102,14 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
 }
 
 bool Vantrel::buyItemOffline(const StoreRow& pack) {
-    updateCredits(-*pack.cost());
-    saveOfflineItems(pack.id(), pack.amount());
+    // The cost and the items are one entry, written before the counts that show them, so that no kill
+    // splits the purchase: the next login books the entry whole, and takes the server's counts.
+    changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
+        ledger.credits = ledger.credits.value_or(0) - *pack.cost();
+        if (!ledger.items) ledger.items.emplace();
+        (*ledger.items)[pack.id()] += pack.amount();
+    });
+    account->credit -= *pack.cost();
     return takeOverAccount(account, ItemCounts{{pack.id(), Config::ownedCount(pack.id()) + pack.amount()}});
 }
 
@@ -118,19 +124,18 @@ bool Vantrel::takeOverAccount(const AccountPtr& updated, const std::optional<Ite
 void Vantrel::consumeItem(const ConsumeItemRequest& request) {
     const int amount = std::min(request.amount, Config::ownedCount(request.id));
     if (amount <= 0) return;
+    // Offline, the ledger's entry goes before the count that shows it.
+    if (!isOnline()) saveOfflineItems(request.id, -amount);
     Config::ACCOUNT_ITEMS->at(request.id) -= amount;
     setProperties(ACCOUNT_ITEMS_GROUP, Config::ACCOUNT_ITEMS);
+    if (!isOnline()) return;
 
-    if (isOnline()) {
-        AccountService::consumeItem(
-            GAME_ID, account->idx, request.id, amount, {}, [id = request.id, amount](CallOutcome outcome) {
-                if (settlementOf(Change::UsedItem, outcome) == Settlement::IntoLedger) {
-                    saveOfflineItems(id, -amount);
-                }
-            });
-    } else {
-        saveOfflineItems(request.id, -amount);
-    }
+    AccountService::consumeItem(GAME_ID, account->idx, request.id, amount, {},
+                                [id = request.id, amount](CallOutcome outcome) {
+                                    if (settlementOf(Change::UsedItem, outcome) == Settlement::IntoLedger) {
+                                        saveOfflineItems(id, -amount);
+                                    }
+                                });
 }
 
 ItemCounts Vantrel::saveOfflineItems(const std::string& name, int value) {

@@ -118,6 +118,30 @@ TEST_F(LostAnswerJourney, AnOfflinePurchaseIsBookedWholeAndOnceWhateverBecomesOf
     }
 }
 
+// Case 3: the device cannot store that the ledger has been booked.
+TEST_F(LostAnswerJourney, ALedgerWhoseClearingCannotBeStoredIsNotBookedAgain) {
+    startOnline();
+    whileAway([&] { ASSERT_EQ(buyHints(), Purchase::Bought); });
+    // Once the upload has gone, nothing more of the ledger can be stored.
+    line->beforeSending(INIT, [this] {
+        for (const auto& file : std::filesystem::directory_iterator(phone->path())) {
+            const std::string name = file.path().filename().string();
+            if (name.find("offline") != std::string::npos && name.ends_with(".dat")) {
+                std::filesystem::create_directory(file.path().string() + ".new");
+            }
+        }
+    });
+    settleDown();
+    expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
+    EXPECT_THAT(game().log(), testing::HasSubstr("offline was not stored"));
+
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        reachHub(game());
+        expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
+    }
+}
+
 // Case 4: the server sells, and its answer is lost.
 TEST_F(LostAnswerJourney, APurchaseWhoseAnswerIsLostIsNeitherRepeatedNorForgotten) {
     startOnline();

@@ -15,6 +15,10 @@ void LossyLine::failNext(std::string_view wireName, Fault fault) {
     mFaults[std::string(wireName)].push_back(fault);
 }
 
+void LossyLine::beforeSending(std::string_view wireName, Callback action) {
+    mBeforeSending[std::string(wireName)] = std::move(action);
+}
+
 int LossyLine::sentCount(std::string_view wireName) const {
     const auto found = mSent.find(wireName);
     return found == mSent.end() ? 0 : found->second;
@@ -35,6 +39,7 @@ void LossyLine::send(const Owner& owner, HttpRequest request, HttpCallback callb
         return;
     }
     if (!target.empty()) ++mSent[target];
+    if (const Callback action = std::exchange(mBeforeSending[target], nullptr)) action();
     if (fault == Fault::AnswerLost) {
         return mCarrier.send(owner, std::move(request), [callback](const HttpResponse&) {
             callback({.outcome = HttpResponse::Outcome::Failed, .error = "The answer was lost"});

@@ -27,6 +27,8 @@ public:
 
     /// The next call of that name fails so; the faults of a name are used up in their order.
     void failNext(std::string_view wireName, Fault fault);
+    /// Runs just before the next call of that name goes to the server.
+    void beforeSending(std::string_view wireName, Callback action);
     /// How many calls of that name the server has been sent.
     int sentCount(std::string_view wireName) const;
 
@@ -36,6 +38,7 @@ private:
     CurlTransport mCarrier;
     std::map<std::string, std::deque<Fault>, std::less<>> mFaults;
     std::map<std::string, int, std::less<>> mSent;
+    std::map<std::string, Callback, std::less<>> mBeforeSending;
 };
 
 }  // namespace test

@@ -68,9 +68,17 @@ void OnlineGameApplication::handleChangeOutcome(CallOutcome outcome) {
         return;
     }
     dropConnection();
-    // The probe's report leads to the next login, which tells what the server has made of the change. A
-    // change that fails at every login makes it wait longer each time.
-    setTimeout(mRelogin, mReloginDelay, [this] { probeReachability(); });
+    scheduleRelogin();
+}
+
+void OnlineGameApplication::scheduleRelogin() {
+    // The probe's report leads to a login, which tells what the server has made of the change; until one
+    // succeeds, each attempt waits longer than the one before.
+    setTimeout(mRelogin, mReloginDelay, [this] {
+        if (isOnline()) return;
+        probeReachability();
+        scheduleRelogin();
+    });
     mReloginDelay = std::min(mReloginDelay * 2, LONGEST_RELOGIN_DELAY);
 }
 

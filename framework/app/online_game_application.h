@@ -108,6 +108,7 @@ private:
     /// A change that the server did not answer waits in local storage, and every later one with it, until
     /// the next login brings them there or tells what the server has.
     void handleChangeOutcome(CallOutcome outcome);
+    void scheduleRelogin();
     void settleCredit(double amount, CallOutcome outcome);
     void dropConnection();
 

@@ -4,6 +4,7 @@
 
 #include "framework/services/account_service.h"
 #include "framework/services/game_service.h"
+#include "framework/services/player_service.h"
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
@@ -157,13 +158,18 @@ TEST_F(LostAnswerJourney, APurchaseWhoseAnswerIsLostIsNeitherRepeatedNorForgotte
     expectCounted(-2 * HINTS_PRICE, 2 * HINTS_PER_PURCHASE);
 }
 
-// Case 5: two logins at once.
+// Case 5: two logins at once, as when the player logs in by e-mail while the saved player is
+// re-authenticated.
 TEST_F(LostAnswerJourney, TwoLoginsAtOnceBookTheLedgerOnce) {
     startOnline();
-    whileAway([&] { game().app().updateCredits(300); });
-    game().dispatch(GameEventType::LOGIN_EMAIL, {alice.email, alice.password, {}});
-    game().dispatch(GameEventType::LOGIN_EMAIL, {alice.email, alice.password, {}});
+    whileAway([&] {
+        game().app().updateCredits(300);
+        line->beforeSending(PlayerService::AUTHENTICATE, [this] {
+            game().dispatch(GameEventType::LOGIN_EMAIL, {alice.email, alice.password, {}});
+        });
+    });
     settleDown();
+    EXPECT_EQ(line->sentCount(PlayerService::LOGIN_EMAIL), 1);
     expectCounted(300, 0);
 }
 

@@ -62,12 +62,13 @@ void OnlineGameApplication::init() {
 }
 
 void OnlineGameApplication::handleChangeOutcome(CallOutcome outcome) {
-    if (!isOnline()) return;
     if (outcome == CallOutcome::Answered || outcome == CallOutcome::Refused) {
-        mReloginDelay = FIRST_RELOGIN_DELAY;
+        if (isOnline()) mReloginDelay = FIRST_RELOGIN_DELAY;
         return;
     }
+    // A login's own upload counts too: it goes again at the next login.
     dropConnection();
+    mRelogin.renew();
     scheduleRelogin();
 }
 

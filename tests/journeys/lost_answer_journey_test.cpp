@@ -111,8 +111,9 @@ TEST_F(LostAnswerJourney, AnOfflinePurchaseIsBookedWholeAndOnceWhateverBecomesOf
             game().app().updateCredits(30);
             line->failNext(INIT, fault);
         });
+        // The game logs in again by itself, and once more at the next start.
         settleDown();
-        // The next start logs in once more, and carries whatever the ledger still holds.
+        expectCounted(30 - HINTS_PRICE, HINTS_PER_PURCHASE);
         launch();
         reachHub(game());
         expectCounted(30 - HINTS_PRICE, HINTS_PER_PURCHASE);

@@ -49,8 +49,6 @@ public:
     virtual void showError(const std::string& msg);
     /// Changes the balance by a signed amount of Rings.
     void updateCredits(double amount);
-    /// Changes the balance on the device, and notes it in the ledger for the next login.
-    void updateCreditsOffline(double amount);
 
 protected:
     void init() override;
@@ -110,6 +108,8 @@ private:
     void handleChangeOutcome(CallOutcome outcome);
     void scheduleRelogin();
     void settleCredit(double amount, CallOutcome outcome);
+    /// Changes the balance on the device, and notes it in the ledger for the next login.
+    void updateCreditsOffline(double amount);
     void dropConnection();
 
     void initPlayerServices();

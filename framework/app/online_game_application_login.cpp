@@ -196,22 +196,24 @@ void OnlineGameApplication::handleFacebookLogin(const std::optional<SocialProfil
     trace("[OnlineGameApplication] handleFacebookLogin " + (profile ? profile->name.value_or("") : "null"));
     if (!profile) return handleFacebookError();
     setProperty(FACEBOOK_PROFILE_KEY, toValue(*profile));
-    PlayerService::registerFacebook(registrationOf(*profile), whileAlive([this](const PlayerPtr& answer) {
-                                        handleRegisterFacebook(answer);
+    PlayerService::registerFacebook(registrationOf(*profile),
+                                    whileAlive([this](const PlayerPtr& answer, CallOutcome outcome) {
+                                        handleRegisterFacebook(answer, outcome);
                                     }));
 }
 
-void OnlineGameApplication::handleRegisterFacebook(const PlayerPtr& answer) {
+void OnlineGameApplication::handleRegisterFacebook(const PlayerPtr& answer, CallOutcome outcome) {
     if (answer) {
         handleCreatePlayerComplete(answer);
     } else {
-        handleFacebookError();
+        // A refusal is the server's last word, which trying again later would not change.
+        handleFacebookError(outcome == CallOutcome::Refused ? FACEBOOK_REFUSED : FACEBOOK_ERROR);
     }
 }
 
-void OnlineGameApplication::handleFacebookError() {
+void OnlineGameApplication::handleFacebookError(const std::string& message) {
     if (const Callback callback = std::exchange(mFacebookLoginCallback, nullptr)) callback();
-    showError("Can't connect now. Try again later.");
+    showError(message);
     initPlayerServices();
 }
 

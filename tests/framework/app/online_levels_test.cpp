@@ -239,14 +239,21 @@ TEST_F(OnlineLevelTest, ASocialLoginRegistersTheProfileAndFetchesTheFriendsAtEve
 }
 
 TEST_F(OnlineLevelTest, AFailedSocialLoginShowsAnErrorAndRestartsTheServices) {
-    start();
-    const std::size_t sessions = count(PlayerService::START_SESSION);
-    dispatch(GameEventType::LOGIN_FACEBOOK, {countFailure});
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(App::connectionStatus, Status::ERROR);
-    EXPECT_EQ(count(PlayerService::START_SESSION), sessions + 2);
-    EXPECT_THAT(stage->log(),
-                HasSubstr("[OnlineGameApplication] Error: Can't connect now. Try again later."));
+    // A refusal, which the server gives a social player who plays on another device, is no passing fault.
+    for (const bool refused : {false, true}) {
+        start([&] {
+            if (!refused) server->lose(PlayerService::REGISTER_FACEBOOK);
+        });
+        const std::size_t sessions = count(PlayerService::START_SESSION);
+        failures = 0;
+        dispatch(GameEventType::LOGIN_FACEBOOK, {countFailure});
+        stage->wait(10s);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(App::connectionStatus, Status::ERROR);
+        EXPECT_EQ(count(PlayerService::START_SESSION), sessions + 2);
+        EXPECT_THAT(stage->log(), HasSubstr(std::string("[OnlineGameApplication] Error: ") +
+                                            (refused ? App::FACEBOOK_REFUSED : App::FACEBOOK_ERROR)));
+    }
 }
 
 TEST_F(OnlineLevelTest, AccountChangesGoToTheServerAndSurviveARestart) {

@@ -6,9 +6,10 @@ namespace kelvane {
 
 /// The kinds of change of what the player has that a call carries to the server.
 enum class Change {
-    /// An item used while online.
+    /// An item used while online, stored as an online change before its call leaves.
     UsedItem,
-    /// Rings credited while online, such as a rewarded video's or the offer wall's.
+    /// Rings credited while online, such as a rewarded video's or the offer wall's; stored as an online
+    /// change before its call leaves.
     Credit,
     /// An item bought while online: its cost and its items together.
     Purchase,
@@ -26,8 +27,10 @@ enum class Settlement {
     Done,
     /// Nothing reached the server: the change goes whole into the offline ledger for the next login.
     IntoLedger,
-    /// The server may have it and cannot tell a repeat: the next login takes the server's counts, which
-    /// say whether it does.
+    /// The server may have it and cannot tell a repeat, so it is not sent again: the next login's counts
+    /// say whether the server has it. A used item or a credit waits as an online change, which the login
+    /// compares with the server's value and moves into the ledger when it was not carried out; a purchase
+    /// leaves its row unsold until then.
     AskTheServer,
     /// The server may have it and takes it once however often it comes: it stays as it is and goes again.
     SendAgain,

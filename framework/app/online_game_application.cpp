@@ -41,9 +41,36 @@ StoredLedger currentLedger() {
     return ledger ? *ledger : StoredLedger{};
 }
 
-void storeLedger(const StoredLedger& ledger) {
-    const bool empty = !ledger.upload && !ledger.holdsAChange();
-    Online::setProperties(OFFLINE_GROUP, empty ? nullptr : std::make_shared<StoredLedger>(ledger));
+void storeLedger(StoredLedger ledger) {
+    if (ledger.online && ledger.online->empty()) ledger.online.reset();
+    const bool empty = !ledger.upload && !ledger.online && !ledger.holdsAChange();
+    Online::setProperties(OFFLINE_GROUP, empty ? nullptr : std::make_shared<StoredLedger>(std::move(ledger)));
+}
+
+/// What `ledger` holds of the count of `item`, or of the balance without one.
+double shareOf(const OfflineLedger& ledger, const std::optional<std::string>& item) {
+    if (!item) return ledger.credits.value_or(0);
+    const ItemCounts counts = ledger.items.value_or(ItemCounts{});
+    const auto count = counts.find(*item);
+    return count == counts.end() ? 0 : count->second;
+}
+
+/// Adds `delta` to what `ledger` holds of `item`, or of the balance without one.
+void addTo(OfflineLedger& ledger, const std::optional<std::string>& item, double delta) {
+    if (!item) {
+        ledger.credits = ledger.credits.value_or(0) + delta;
+        return;
+    }
+    if (!ledger.items) ledger.items.emplace();
+    (*ledger.items)[*item] += static_cast<int>(delta);
+}
+
+/// The server's value of what `change` changes in the answer of a login; none when the answer lacks it.
+std::optional<double> serverValue(const GameInitReply& reply, const OnlineChange& change) {
+    if (!change.item) return reply.account ? std::optional(reply.account->credit) : std::nullopt;
+    if (!reply.account_items) return std::nullopt;
+    const auto count = reply.account_items->find(*change.item);
+    return count == reply.account_items->end() ? 0 : count->second;
 }
 
 }  // namespace
@@ -189,6 +216,7 @@ OfflineLedger OnlineGameApplication::takeUpload() {
     upload.id = toHex(secureRandomBytes(LEDGER_ID_BYTES));
     StoredLedger taken;
     taken.upload = upload;
+    taken.online = currentLedger().online;
     storeLedger(taken);
     return upload;
 }
@@ -200,6 +228,89 @@ void OnlineGameApplication::settleUpload(const OfflineLedger& sent, CallOutcome 
     storeLedger(stored);
 }
 
+void OnlineGameApplication::takeServerValues(const AccountPtr& answer,
+                                             const std::optional<ItemCounts>& counts) {
+    if (answer) mServerValues[std::nullopt] = answer->credit;
+    for (const auto& [id, count] : counts.value_or(ItemCounts{})) mServerValues[id] = count;
+}
+
+double OnlineGameApplication::noteOnlineChange(const std::optional<std::string>& item, double delta) {
+    StoredLedger stored = currentLedger();
+    if (!stored.online) stored.online.emplace();
+    std::vector<OnlineChange>& online = *stored.online;
+    const double number = online.empty() ? 1 : online.back().number + 1;
+    // Calls go one at a time and in order, so the server meets this one after the upload under way and the
+    // changes still on the wire.
+    double start = mServerValues[item] + shareOf(stored.upload.value_or(OfflineLedger{}), item);
+    for (const OnlineChange& earlier : online) {
+        if (earlier.item == item && mOnlineChangesOnWire.contains(earlier.number)) start += earlier.delta;
+    }
+    online.push_back({.item = item, .start = start, .delta = delta, .number = number});
+    storeLedger(stored);
+    mOnlineChangesOnWire.insert(number);
+    return number;
+}
+
+Settlement OnlineGameApplication::settleOnlineChange(Change kind, double number, CallOutcome outcome) {
+    const Settlement settlement = settlementOf(kind, outcome);
+    mOnlineChangesOnWire.erase(number);
+    if (settlement == Settlement::AskTheServer) return settlement;
+
+    StoredLedger stored = currentLedger();
+    std::vector<OnlineChange> online = stored.online.value_or(std::vector<OnlineChange>{});
+    const auto change = std::ranges::find(online, number, &OnlineChange::number);
+    if (change == online.end()) return settlement;
+    if (outcome == CallOutcome::Answered) mServerValues[change->item] += change->delta;
+    // Out of the online changes and into the ledger in one write, so that no kill counts it twice or never.
+    if (settlement == Settlement::IntoLedger) addTo(stored, change->item, change->delta);
+    online.erase(change);
+    stored.online = std::move(online);
+    storeLedger(stored);
+    return settlement;
+}
+
+void OnlineGameApplication::decideOnlineChanges(const GameInitReply& reply) {
+    takeServerValues(reply.account, reply.account_items);
+    StoredLedger stored = currentLedger();
+    if (!stored.online) return;
+    std::vector<OnlineChange> undecided;
+    std::vector<OnlineChange> kept;
+    for (const OnlineChange& change : *stored.online) {
+        (mOnlineChangesOnWire.contains(change.number) ? kept : undecided).push_back(change);
+    }
+    std::map<std::optional<std::string>, std::vector<OnlineChange>> byItem;
+    for (const OnlineChange& change : undecided) byItem[change.item].push_back(change);
+    for (const auto& [item, changes] : byItem) {
+        const std::optional<double> server = serverValue(reply, changes.front());
+        if (!server) {
+            kept.insert(kept.end(), changes.begin(), changes.end());
+            continue;
+        }
+        decide(stored, changes, *server);
+    }
+    stored.online = std::move(kept);
+    storeLedger(stored);
+}
+
+void OnlineGameApplication::decide(OfflineLedger& ledger, const std::vector<OnlineChange>& changes,
+                                   double server) {
+    // The calls went out in order, so the server holds the first few. One lost on the way while a later one
+    // arrived comes to the same when their deltas are alike, and otherwise reads as a change made elsewhere.
+    double value = changes.front().start;
+    std::size_t applied = 0;
+    while (value != server && applied < changes.size()) value += changes[applied++].delta;
+    if (value != server) {
+        trace(
+            fmt::format("[OnlineGameApplication] Another device has changed {} meanwhile: the server's {} "
+                        "stands",
+                        changes.front().item.value_or("the balance"), server));
+        return;
+    }
+    for (auto rest = changes.begin() + static_cast<std::ptrdiff_t>(applied); rest != changes.end(); ++rest) {
+        addTo(ledger, rest->item, rest->delta);
+    }
+}
+
 void OnlineGameApplication::getAccount() {
     if (!account || !isOnline()) return;
     AccountService::getAccount(GAME_ID, account->idx,
@@ -207,24 +318,31 @@ void OnlineGameApplication::getAccount() {
 }
 
 void OnlineGameApplication::updateCredits(double amount) {
-    if (!isOnline()) return updateCreditsOffline(amount);
+    if (!isOnline()) {
+        // The ledger's entry goes first: a kill before the balance is stored costs nothing that the next
+        // login does not bring back.
+        changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
+            ledger.credits = ledger.credits.value_or(0) + amount;
+        });
+        return creditOnDevice(amount);
+    }
+    const double number = noteOnlineChange(std::nullopt, amount);
     AccountService::updateCredits(
         GAME_ID, account->idx, amount, whileAlive([this](const AccountPtr& answer) {
-            if (answer) handleUpdateAccount(answer);
+            if (!answer) return;
+            takeServerValues(answer, std::nullopt);
+            handleUpdateAccount(answer);
         }),
-        whileAlive([this, amount](CallOutcome outcome) { settleCredit(amount, outcome); }));
+        whileAlive([this, number, amount](CallOutcome outcome) { settleCredit(number, amount, outcome); }));
 }
 
-void OnlineGameApplication::settleCredit(double amount, CallOutcome outcome) {
+void OnlineGameApplication::settleCredit(double number, double amount, CallOutcome outcome) {
+    const Settlement settlement = settleOnlineChange(Change::Credit, number, outcome);
     if (outcome == CallOutcome::Refused) return handleUpdateAccount(nullptr);
-    if (settlementOf(Change::Credit, outcome) == Settlement::IntoLedger) updateCreditsOffline(amount);
+    if (settlement == Settlement::IntoLedger) creditOnDevice(amount);
 }
 
-void OnlineGameApplication::updateCreditsOffline(double amount) {
-    // The ledger's entry goes first: a kill before the balance is stored costs nothing that the next login
-    // does not bring back.
-    changeProperties(OFFLINE_GROUP,
-                     [&](OfflineLedger& ledger) { ledger.credits = ledger.credits.value_or(0) + amount; });
+void OnlineGameApplication::creditOnDevice(double amount) {
     account->credit += amount;
     handleUpdateAccount(account);
 }

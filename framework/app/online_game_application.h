@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/changes.h"
 #include "framework/app/mobile_application.h"
 #include "framework/app/online_groups.h"
 #include "framework/events/game_event_type.h"
@@ -83,6 +84,18 @@ protected:
     /// The changes of the ledger that no upload has carried.
     static OfflineLedger ledgerChanges();
 
+    /// Takes the balance and the counts that an answer of the server gives.
+    void takeServerValues(const AccountPtr& answer, const std::optional<ItemCounts>& counts);
+    /// Stores, before its call leaves, a change of the count of `item` (of the balance without one) by
+    /// `delta`; gives the number that `settleOnlineChange` takes.
+    double noteOnlineChange(const std::optional<std::string>& item, double delta);
+    /// Settles the change by how its call ended: answered or refused it goes, not sent it moves into the
+    /// ledger, and otherwise it waits for a login to decide it.
+    Settlement settleOnlineChange(Change kind, double number, CallOutcome outcome);
+    /// Takes the server's values in a login's answer, and by them keeps the online changes that the server
+    /// carried out out of the ledger and moves the others into it; those still on the wire wait.
+    void decideOnlineChanges(const GameInitReply& reply);
+
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>
     void handleSceneEvent(std::string_view tag, const EventType<Payload>& type, Handler handler) {
@@ -111,9 +124,11 @@ private:
     /// the next login brings them there or tells what the server has.
     void handleChangeOutcome(CallOutcome outcome);
     void scheduleRelogin();
-    void settleCredit(double amount, CallOutcome outcome);
-    /// Changes the balance on the device, and notes it in the ledger for the next login.
-    void updateCreditsOffline(double amount);
+    void settleCredit(double number, double amount, CallOutcome outcome);
+    /// Changes the balance on the device, whose change the ledger holds already.
+    void creditOnDevice(double amount);
+    /// Moves into `ledger` those of `changes`, all of one value, that `server` says were not carried out.
+    static void decide(OfflineLedger& ledger, const std::vector<OnlineChange>& changes, double server);
     void dropConnection();
 
     void initPlayerServices();
@@ -150,6 +165,11 @@ private:
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.
     OfflineLedger mSentLedger;
+    /// The numbers of the online changes whose calls have not ended in this run.
+    std::set<double> mOnlineChangesOnWire;
+    /// The server's count of each item, and its balance under none, as its last answer gave them, with the
+    /// online changes that it has answered since.
+    std::map<std::optional<std::string>, double> mServerValues;
 };
 
 }  // namespace kelvane

@@ -55,17 +55,41 @@ struct OfflineLedger {
     }
 };
 
-/// The offline ledger as the device keeps it: the changes that no upload has carried yet, and the upload
-/// that went to the server under its id and whose answer is not yet on the device. The upload is sent again
-/// as it is, with its id, until that answer is.
+/// A change of a count or of the balance that went to the server in a call of its own, stored before the
+/// call leaves and kept until the device knows whether the server carried it out.
+struct OnlineChange {
+    /// The item whose count it changes; none for the Rings.
+    std::optional<std::string> item;
+    /// The server's count or balance that it started from, as far as the device knows it.
+    double start = 0;
+    double delta = 0;
+    /// Tells it from the other online changes.
+    double number = 0;
+
+    bool operator==(const OnlineChange&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("item", self.item);
+        field("start", self.start);
+        field("delta", self.delta);
+        field("number", self.number);
+    }
+};
+
+/// The offline ledger as the device keeps it: the changes that no upload has carried yet, the upload that
+/// went to the server under its id and whose answer is not yet on the device, and the online changes whose
+/// outcome the device does not know. The upload is sent again as it is, with its id, until that answer is.
 struct StoredLedger : OfflineLedger {
     std::optional<OfflineLedger> upload;
+    /// In the order they were made.
+    std::optional<std::vector<OnlineChange>> online;
 
     bool operator==(const StoredLedger&) const = default;
 
     static void fields(auto& self, auto&& field) {
         OfflineLedger::fields(self, field);
         field("upload", self.upload);
+        field("online", self.online);
     }
 };
 

@@ -89,6 +89,7 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
     if (!isOnline()) return answer(buyItemOffline(pack) ? Purchase::Bought : Purchase::Refused);
 
     const auto handleReply = [this, answer](const std::shared_ptr<BuyItemReply>& reply, CallOutcome outcome) {
+        if (reply) takeServerValues(reply->account, reply->account_items);
         if (reply && takeOverAccount(reply->account, reply->account_items)) return answer(Purchase::Bought);
         const bool refused = outcome == CallOutcome::Answered || outcome == CallOutcome::Refused;
         answer(refused ? Purchase::Refused : Purchase::Unanswered);
@@ -124,18 +125,18 @@ bool Vantrel::takeOverAccount(const AccountPtr& updated, const std::optional<Ite
 void Vantrel::consumeItem(const ConsumeItemRequest& request) {
     const int amount = std::min(request.amount, Config::ownedCount(request.id));
     if (amount <= 0) return;
-    // Offline, the ledger's entry goes before the count that shows it.
-    if (!isOnline()) saveOfflineItems(request.id, -amount);
+    // The ledger's entry, or the online change, goes before the count that shows it.
+    const bool online = isOnline();
+    const double number = online ? noteOnlineChange(request.id, -amount) : 0;
+    if (!online) saveOfflineItems(request.id, -amount);
     Config::ACCOUNT_ITEMS->at(request.id) -= amount;
     setProperties(ACCOUNT_ITEMS_GROUP, Config::ACCOUNT_ITEMS);
-    if (!isOnline()) return;
+    if (!online) return;
 
     AccountService::consumeItem(GAME_ID, account->idx, request.id, amount, {},
-                                [id = request.id, amount](CallOutcome outcome) {
-                                    if (settlementOf(Change::UsedItem, outcome) == Settlement::IntoLedger) {
-                                        saveOfflineItems(id, -amount);
-                                    }
-                                });
+                                whileAlive([this, number](CallOutcome outcome) {
+                                    settleOnlineChange(Change::UsedItem, number, outcome);
+                                }));
 }
 
 ItemCounts Vantrel::saveOfflineItems(const std::string& name, int value) {

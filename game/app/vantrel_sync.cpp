@@ -26,6 +26,7 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
     if (!reply) return handleGameInitFailure();
 
     if (reply->matches) Config::DAILY_BONUS_DATA = reply->matches;
+    decideOnlineChanges(*reply);
     mUndecidedPurchases.clear();
     updateStoreData(reply->account_items, reply->items);
     syncSingleGameLevel(*reply);
@@ -62,7 +63,9 @@ void Vantrel::bookRestOfLedger() {
 
     const OfflineLedger upload = takeUpload();
     const auto handleReply = [this](const GameInitPtr& reply) {
-        if (reply) takeOverAccount(reply->account, reply->account_items);
+        if (!reply) return;
+        takeServerValues(reply->account, reply->account_items);
+        takeOverAccount(reply->account, reply->account_items);
     };
     GameService::init(GAME_ID, player->idx, std::make_shared<OfflineLedger>(upload), whileAlive(handleReply),
                       [upload](CallOutcome outcome) { settleUpload(upload, outcome); });

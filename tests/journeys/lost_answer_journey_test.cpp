@@ -59,6 +59,14 @@ protected:
         return *answer;
     }
 
+    /// As a puzzle asks, `count` times in one turn, so that each call is noted before any has ended.
+    void useHints(int count) {
+        for (int hint = 0; hint < count; ++hint) {
+            game().dispatch(VantrelEventType::CONSUME_ITEM, {.id = std::string(PowerUp::HINTS), .amount = 1});
+        }
+        game().wait(1s);
+    }
+
     /// Off the network for a moment: what the player does meanwhile goes into the ledger.
     void whileAway(const std::function<void()>& change) {
         server.stop();
@@ -192,11 +200,89 @@ TEST_F(LostAnswerJourney, AHintWhoseAnswerIsLostCostsOneAndTheGameLogsInAgainWhe
     expectCounted(0, -1);
 }
 
+// Case 6: Hints whose calls are lost before the server has them, or whose answers are lost after, in turn.
+TEST_F(LostAnswerJourney, HintsCostOneEachWhateverBecomesOfTheirCalls) {
+    const std::vector<std::vector<Fault>> cases{
+        {Fault::LostOnTheWay},
+        {Fault::RefusedBeforeSending},
+        {Fault::LostOnTheWay, Fault::AnswerLost},
+        {Fault::AnswerLost, Fault::LostOnTheWay},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        SCOPED_TRACE(row);
+        startOnline({"player" + std::to_string(row)});
+        const std::vector<Fault>& faults = cases[row];
+        for (const Fault fault : faults) line->failNext(AccountService::CONSUME_ITEM, fault);
+        const int used = static_cast<int>(faults.size());
+        const int held = Config::ownedCount(PowerUp::HINTS);
+        useHints(used);
+        EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), held - used);
+        settleDown();
+        expectCounted(0, -used);
+        launch();
+        reachHub(game());
+        settleDown();
+        expectCounted(0, -used);
+    }
+}
+
+// Case 6, while a login books the Hint used during it: the later Hint's call is lost on the way.
+TEST_F(LostAnswerJourney, AHintLostWhileTheLedgerIsBookedCostsOne) {
+    startOnline();
+    const auto whileTheRestGoes = [this] {
+        line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+        useHints(1);
+    };
+    whileAway([&] {
+        line->beforeSending(INIT, [this, whileTheRestGoes] {
+            useHints(1);
+            line->beforeSending(INIT, whileTheRestGoes);
+        });
+    });
+    settleDown();
+    EXPECT_EQ(line->sentCount(AccountService::CONSUME_ITEM), 1);
+    expectCounted(0, -2);
+}
+
+// Another device uses a Hint while this one's call is lost: which of them the server has cannot be told.
+TEST_F(LostAnswerJourney, AHintLostWhileAnotherDeviceChangesTheCountLeavesTheServersCount) {
+    startOnline();
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    line->beforeSending(AccountService::CONSUME_ITEM, [this] {
+        server::Database(server.databasePath())
+            .run("UPDATE items SET count = count - 2 WHERE item = ?", {std::string(PowerUp::HINTS)});
+    });
+    useHints(1);
+    settleDown();
+    expectCounted(0, -2);
+    EXPECT_THAT(game().log(), testing::HasSubstr("Another device has changed"));
+}
+
+// Case 7: the game is killed once the Hint's change is stored, before its call has left.
+TEST_F(LostAnswerJourney, AHintKilledBeforeItsCallLeftCostsOne) {
+    startOnline();
+    const TempFolder disk;
+    const auto copyFolder = [](const std::string& from, const std::string& to) {
+        for (const auto& file : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(file);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    };
+    line->beforeSending(AccountService::CONSUME_ITEM, [&] { copyFolder(phone->path(), disk.path()); });
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    useHints(1);
+    endRun();
+
+    copyFolder(disk.path(), phone->path());
+    launch();
+    reachHub(game());
+    settleDown();
+    expectCounted(0, -1);
+}
+
 // Case 8: Rings credited online, by a rewarded video or the offer wall, whose call fails.
 TEST_F(LostAnswerJourney, CreditedRingsCountOnceWhateverBecomesOfTheirCall) {
     startOnline();
     double credited = 0;
-    for (const Fault fault : {Fault::RefusedBeforeSending, Fault::AnswerLost}) {
+    for (const Fault fault : {Fault::RefusedBeforeSending, Fault::AnswerLost, Fault::LostOnTheWay}) {
         SCOPED_TRACE(static_cast<int>(fault));
         require(game(), game().waitUntil(Online::isOnline), "online");
         line->failNext(AccountService::UPDATE_CREDITS, fault);

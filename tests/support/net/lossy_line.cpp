@@ -40,6 +40,12 @@ void LossyLine::send(const Owner& owner, HttpRequest request, HttpCallback callb
     }
     if (!target.empty()) ++mSent[target];
     if (const Callback action = std::exchange(mBeforeSending[target], nullptr)) action();
+    if (fault == Fault::LostOnTheWay) {
+        setTimeout(owner, 0ms, [callback] {
+            callback({.outcome = HttpResponse::Outcome::TimedOut, .error = "The call was lost"});
+        });
+        return;
+    }
     if (fault == Fault::AnswerLost) {
         return mCarrier.send(owner, std::move(request), [callback](const HttpResponse&) {
             callback({.outcome = HttpResponse::Outcome::Failed, .error = "The answer was lost"});

@@ -20,6 +20,8 @@ public:
         AnswerLost,
         /// The call never leaves the queue.
         DroppedFromTheQueue,
+        /// The call leaves, and is lost before the server has it: no answer comes.
+        LostOnTheWay,
     };
 
     /// Provides one to the current run.
@@ -29,7 +31,7 @@ public:
     void failNext(std::string_view wireName, Fault fault);
     /// Runs just before the next call of that name goes to the server.
     void beforeSending(std::string_view wireName, Callback action);
-    /// How many calls of that name the server has been sent.
+    /// How many calls of that name have left for the server.
     int sentCount(std::string_view wireName) const;
 
     void send(const Owner& owner, HttpRequest request, HttpCallback callback) override;

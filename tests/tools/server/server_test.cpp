@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "framework/vo/error.h"
 #include "platform/data/json.h"
@@ -72,9 +74,13 @@ HandClient::HandClient(int port, const char* from) : mSocket(socket(AF_INET, SOC
     inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
+    // The port is chosen with the server's address at connect, so that the tests' thousands of connections
+    // in parallel do not run out of the ports that a bind alone may take.
+    const int late = 1;
+    setsockopt(mSocket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
     if (bind(mSocket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        throw std::runtime_error("Cannot connect to the server");
+        throw std::runtime_error(fmt::format("Cannot connect to the server: {}", std::strerror(errno)));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <stop_token>
 #include <utility>
 
 #include "platform/runtime/trace.h"
@@ -317,9 +318,14 @@ void HttpServer::setDeadline(Link& link, Milliseconds after) {
 }
 
 void HttpServer::watchDeadlines(const std::stop_token& stop) {
+    // Made before the lock is taken, since it runs at once when the stop was asked for already.
+    const std::stop_callback wake(stop, [this] {
+        const std::scoped_lock lock(mLinksMutex);
+        mWatchTick.notify_all();
+    });
     std::unique_lock lock(mLinksMutex);
     while (!stop.stop_requested()) {
-        mWatchTick.wait_for(lock, stop, WATCH_INTERVAL, [] { return false; });
+        mWatchTick.wait_for(lock, WATCH_INTERVAL, [&stop] { return stop.stop_requested(); });
         const Clock::time_point now = Clock::now();
         for (auto& [key, link] : mLinks) {
             if (!link->deadline || *link->deadline > now) continue;

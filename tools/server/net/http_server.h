@@ -116,7 +116,9 @@ private:
     /// Guards the links, and the deadlines in them.
     std::mutex mLinksMutex;
     std::map<Link*, std::unique_ptr<Link>> mLinks;
-    std::condition_variable_any mWatchTick;
+    /// A plain one: the kind that waits on a stop token copies a shared pointer at every tick, and under the
+    /// sanitizers that copy's type check needs a free descriptor, which a server out of them does not have.
+    std::condition_variable mWatchTick;
     std::atomic<bool> mStopping = false;
     /// Requests whose connection waits aside for a worker.
     std::size_t mAside = 0;

@@ -11,6 +11,7 @@
 #include "game/config/single_results.h"
 #include "platform/runtime/files.h"
 #include "tests/support/game/arcade_steps.h"
+#include "tests/support/game/match_steps.h"
 #include "tests/support/game/online_steps.h"
 #include "tests/support/net/lossy_line.h"
 #include "tests/support/runtime/project_folders.h"
@@ -31,8 +32,10 @@ constexpr int HINTS_PER_PURCHASE = 5;
 class LostAnswerJourney : public testing::Test {
 protected:
     /// Ends the run before.
-    TestGame& launch() {
-        return mGame.emplace(GameOptions{.dataFolder = phone->path(), .server = server.url()},
+    TestGame& launch() { return launchOn(*phone); }
+    TestGame& launchOn(const TempFolder& device) {
+        mGame.reset();
+        return mGame.emplace(GameOptions{.dataFolder = device.path(), .server = server.url()},
                              [this](TestGame&) { line = &LossyLine::install(); });
     }
 
@@ -165,6 +168,75 @@ TEST_F(LostAnswerJourney, APurchaseWhoseAnswerIsLostIsNeitherRepeatedNorForgotte
 
     EXPECT_EQ(buyHints(), Purchase::Bought);
     expectCounted(-2 * HINTS_PRICE, 2 * HINTS_PER_PURCHASE);
+}
+
+// Case 4, at the socket: a purchase that never reached the server costs nothing, and the row sells again.
+TEST_F(LostAnswerJourney, APurchaseThatCannotConnectIsNotChargedAndCanBeRepeated) {
+    for (const Fault fault : {Fault::RefusedBeforeSending, Fault::DroppedFromTheQueue}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        startOnline({"player" + std::to_string(static_cast<int>(fault))});
+        line->failNext(AccountService::BUY_ITEM, fault);
+        EXPECT_EQ(buyHints(), Purchase::Unanswered);
+        settleDown();
+        expectCounted(0, 0);
+        EXPECT_EQ(buyHints(), Purchase::Bought);
+        expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
+    }
+}
+
+// A puzzle solved online reaches a second device once, whatever becomes of the upload of its results.
+TEST_F(LostAnswerJourney, APuzzleSolvedOnlineIsSolvedOnASecondDeviceWhateverBecomesOfItsUpload) {
+    for (const Fault fault : {Fault::AnswerLost, Fault::RefusedBeforeSending, Fault::LostOnTheWay}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const Person solver{"solver" + std::to_string(static_cast<int>(fault))};
+        startOnline(solver);
+        game().tap(Language::MAIN_BUTTON_ARCADE);
+        reach(game(), SceneName::MAIN_SINGLE);
+        openPackage(game(), "first_steps");
+        openLevel(game(), 3);
+        line->failNext(AccountService::UPDATE_DATA, fault);
+        solvePuzzle(game());
+        settleDown();
+        expectCounted(0, 0);
+
+        endRun();
+        phone.emplace();
+        logIn(launch(), solver);
+        settleDown();
+        EXPECT_TRUE(SingleResults("first_steps").isFinished(0, 3));
+    }
+}
+
+// A finished round is ended on the server once, whatever becomes of its call, and its opponent sees it.
+TEST_F(LostAnswerJourney, ARoundWhoseEndIsLostEndsOnceAndReachesTheOpponent) {
+    for (const Fault fault : {Fault::AnswerLost, Fault::RefusedBeforeSending, Fault::LostOnTheWay}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const std::string row = std::to_string(static_cast<int>(fault));
+        const Person host{"hostess" + row};
+        const Person guest{"guestling" + row};
+        const TempFolder hostPhone;
+        const TempFolder guestPhone;
+        registerPlayer(launchOn(hostPhone), host);
+        registerPlayer(launchOn(guestPhone), guest);
+        challenge(game(), host.name);
+        pickPackage(game());
+        awaitStep(game());
+        line->failNext(GameService::END_MATCH, fault);
+        solveSteps(game());
+        game().wait(6s);
+        if (game().shows(Language::ALERT_CONNECTION_ERROR)) game().tap(Language::OK);
+        settleDown();
+        reachHub(game());
+        EXPECT_EQ(matchButton(game(), host.name)->text(), Language::WAIT);
+
+        server::Database db(server.databasePath());
+        EXPECT_EQ(
+            db.scalar("SELECT count(*) FROM sides WHERE player = ? AND results != ''", {Online::player->idx})
+                .toNumber(),
+            1);
+        reachHub(launchOn(hostPhone));
+        EXPECT_NE(matchButton(game(), guest.name)->text(), Language::WAIT);
+    }
 }
 
 // Case 5: two logins at once, as when the player logs in by e-mail while the saved player is

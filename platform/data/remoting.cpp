@@ -122,28 +122,33 @@ struct Message {
     Value body;
 };
 
+struct Packet {
+    std::vector<RemotingHeader> headers;
+    std::vector<Message> messages;
+};
+
 /// The stated lengths are passed over, since a writer may leave them unknown.
-std::vector<Message> readPacket(ByteView packet) {
+Packet readPacket(ByteView packet) {
     ByteReader input(packet);
     ReadBudget budget;
     if (input.readU16() > VERSION) throw DataError("The data is not a remoting packet");
 
-    for (int headers = input.readU16(); headers > 0; --headers) {
-        Amf0Reader header(input, budget);
-        header.readName();
-        input.readU8();  // Whether the header must be understood.
-        input.readU32();
-        header.read();
-    }
-
-    std::vector<Message> messages;
+    Packet result;
     for (int count = input.readU16(); count > 0; --count) {
         Amf0Reader reader(input, budget);
-        Message& message = messages.emplace_back(Message{reader.readName(), reader.readName()});
+        RemotingHeader& header = result.headers.emplace_back(RemotingHeader{reader.readName()});
+        header.mustUnderstand = input.readU8() != 0;
+        input.readU32();
+        header.value = reader.read();
+    }
+
+    for (int count = input.readU16(); count > 0; --count) {
+        Amf0Reader reader(input, budget);
+        Message& message = result.messages.emplace_back(Message{reader.readName(), reader.readName()});
         input.readU32();
         message.body = reader.read();
     }
-    return messages;
+    return result;
 }
 
 void writeCount(ByteWriter& output, std::size_t count) {
@@ -151,19 +156,37 @@ void writeCount(ByteWriter& output, std::size_t count) {
     output.writeU16(static_cast<std::uint16_t>(count));
 }
 
-ByteWriter startPacket(std::size_t messageCount) {
+void writeName(ByteWriter& packet, std::string_view name) {
+    writeCount(packet, name.size());
+    packet.writeBytes(asBytes(name));
+}
+
+/// A value behind the switch marker, so that an AMF0 reader takes it.
+Bytes switchedToAmf3(const Value& value) {
+    ByteWriter body;
+    body.writeU8(SWITCH_TO_AMF3);
+    Amf3Writer(body).write(value);
+    return body.take();
+}
+
+ByteWriter startPacket(const std::vector<RemotingHeader>& headers, std::size_t messageCount) {
     ByteWriter packet;
     packet.writeU16(VERSION);
-    writeCount(packet, 0);
+    writeCount(packet, headers.size());
+    for (const RemotingHeader& header : headers) {
+        writeName(packet, header.name);
+        packet.writeU8(header.mustUnderstand ? 1 : 0);
+        const Bytes value = switchedToAmf3(header.value);
+        packet.writeU32(static_cast<std::uint32_t>(value.size()));
+        packet.writeBytes(value);
+    }
     writeCount(packet, messageCount);
     return packet;
 }
 
 void writeMessage(ByteWriter& packet, std::string_view target, std::string_view response, ByteView body) {
-    for (const std::string_view name : {target, response}) {
-        writeCount(packet, name.size());
-        packet.writeBytes(asBytes(name));
-    }
+    writeName(packet, target);
+    writeName(packet, response);
     packet.writeU32(static_cast<std::uint32_t>(body.size()));
     packet.writeBytes(body);
 }
@@ -180,36 +203,35 @@ Bytes encodeRemotingCall(const RemotingCall& call) {
         amf3.write(argument);
     }
 
-    ByteWriter packet = startPacket(1);
+    ByteWriter packet = startPacket(call.headers, 1);
     writeMessage(packet, call.target, call.responseId, body.take());
     return packet.take();
 }
 
 std::vector<RemotingCall> decodeRemotingCalls(ByteView packet) {
+    Packet read = readPacket(packet);
     std::vector<RemotingCall> calls;
-    for (Message& message : readPacket(packet)) {
+    for (Message& message : read.messages) {
         if (!message.body.isArray()) throw DataError("A remote call has no argument list");
-        calls.push_back({std::move(message.target), std::move(message.response), message.body.items()});
+        calls.push_back(
+            {std::move(message.target), std::move(message.response), message.body.items(), read.headers});
     }
     return calls;
 }
 
 Bytes encodeRemotingAnswers(const std::vector<RemotingAnswer>& answers) {
-    ByteWriter packet = startPacket(answers.size());
+    ByteWriter packet = startPacket({}, answers.size());
     for (const RemotingAnswer& answer : answers) {
-        ByteWriter body;
-        body.writeU8(SWITCH_TO_AMF3);
-        Amf3Writer(body).write(answer.body);
         const std::string target =
             answer.responseId + std::string(answer.fault ? FAULT_SUFFIX : RESULT_SUFFIX);
-        writeMessage(packet, target, "null", body.take());
+        writeMessage(packet, target, "null", switchedToAmf3(answer.body));
     }
     return packet.take();
 }
 
 std::vector<RemotingAnswer> decodeRemotingAnswers(ByteView packet) {
     std::vector<RemotingAnswer> answers;
-    for (Message& message : readPacket(packet)) {
+    for (Message& message : readPacket(packet).messages) {
         const bool fault = message.target.ends_with(FAULT_SUFFIX);
         if (!fault && !message.target.ends_with(RESULT_SUFFIX)) continue;
         answers.push_back(

@@ -126,7 +126,11 @@ constexpr const char* SCRIPTS[] = {
 }  // namespace
 
 Target makeTarget() {
-    std::vector<Bytes> seeds{encodeRemotingCall({"MatchServices.getMatches", "/1", {+ADA}})};
+    std::vector<Bytes> seeds{
+        encodeRemotingCall({"MatchServices.getMatches", "/1", {+ADA}}),
+        encodeRemotingCall(
+            {"AccountServices.updateCredits", "/1", {GAME_ID, +ADA, 20}, {{"changeId", false, "c1"}}}),
+    };
     for (const char* script : SCRIPTS) seeds.push_back(amf3FromJson(script));
     return {.format = AMF3, .seeds = seeds, .run = run};
 }

@@ -255,6 +255,41 @@ TEST(Remoting, WritesACallAsPublishedAndReadsBothDirectionsBack) {
     EXPECT_EQ(answers[1].body, "same");
 }
 
+TEST(Remoting, WritesACallsHeadersAndGivesThemToEveryCallOfThePacket) {
+    const RemotingCall call{"A.b", "/1", {}, {{"changeId", false, "c1"}, {"Seen", true, pet("Rex")}}};
+    EXPECT_EQ(encodeRemotingCall({"A.b", "/1", {}, {call.headers[0]}}),
+              hex("00 03 00 01 00 08 'changeId' 00 00 00 00 05 11 06 05 'c1'"
+                  "00 01 00 03 'A.b' 00 02 '/1' 00 00 00 05 0a 00 00 00 00"));
+    const RemotingCall back = decodeRemotingCalls(encodeRemotingCall(call)).at(0);
+    ASSERT_EQ(back.headers.size(), 2);
+    for (std::size_t i = 0; i < back.headers.size(); ++i) {
+        EXPECT_EQ(back.headers[i].name, call.headers[i].name);
+        EXPECT_EQ(back.headers[i].mustUnderstand, call.headers[i].mustUnderstand);
+        EXPECT_EQ(back.headers[i].value, call.headers[i].value);
+    }
+
+    // AMF0 headers that this reader has no use for, before two calls.
+    const Bytes packet =
+        hex("00 00 00 02 00 0b 'Credentials' 01 ff ff ff ff 03 00 04 'user' 02 00 01 'x' 00 00 09"
+            "00 08 'changeId' 00 00 00 00 05 02 00 02 'c2'"
+            "00 02 00 03 'A.b' 00 02 '/1' ff ff ff ff 0a 00 00 00 01 00 40 00 00 00 00 00 00 00"
+            "00 03 'C.d' 00 02 '/2' ff ff ff ff 0a 00 00 00 00");
+    const auto calls = decodeRemotingCalls(packet);
+    ASSERT_EQ(calls.size(), 2);
+    for (const RemotingCall& each : calls) {
+        ASSERT_EQ(each.headers.size(), 2);
+        EXPECT_TRUE(each.headers[0].mustUnderstand);
+        EXPECT_EQ(each.headers[0].value, Value::object({{"user", "x"}}));
+        EXPECT_EQ(each.headers[1].name, "changeId");
+        EXPECT_EQ(each.headers[1].value, "c2");
+    }
+    EXPECT_EQ(calls[0].arguments, Value::Array{2});
+    EXPECT_EQ(calls[1].target, "C.d");
+    for (std::size_t size = 0; size < packet.size(); ++size) {
+        EXPECT_THROW(decodeRemotingCalls(ByteView(packet).first(size)), DataError);
+    }
+}
+
 TEST(Remoting, ReadsAnAmf0AnswerPastHeadersAndDebugMessages) {
     const Bytes packet =
         hex("00 00 00 01 00 04 'Note' 00 ff ff ff ff 02 00 01 'x' 00 02"

@@ -12,13 +12,15 @@ namespace platform {
 namespace {
 
 constexpr std::size_t CHUNK_SIZE = 32 << 10;
+/// zlib's window bits, with 32 added so that it reads a zlib and a gzip stream alike.
+constexpr int ZLIB_OR_GZIP = MAX_WBITS + 32;
 
 }  // namespace
 
 Bytes inflate(ByteView packed, std::size_t maxSize) {
     if (packed.size() > std::numeric_limits<uInt>::max()) throw DataError("The packed data is too large");
     z_stream stream{.next_in = packed.data(), .avail_in = static_cast<uInt>(packed.size())};
-    if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, ZLIB_OR_GZIP) != Z_OK) throw std::bad_alloc();
     const std::unique_ptr<z_stream, int (*)(z_stream*)> closer(&stream, inflateEnd);
 
     Bytes bytes;
@@ -28,7 +30,7 @@ Bytes inflate(ByteView packed, std::size_t maxSize) {
         stream.avail_out = CHUNK_SIZE;
         status = ::inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) throw DataError("The packed data is damaged");
-        if (stream.total_out > maxSize) throw DataError("The unpacked data is too large");
+        if (stream.total_out > maxSize) throw InflatedTooLarge("The unpacked data is too large");
         bytes.insert(bytes.end(), chunk.data(), stream.next_out);
     }
     return bytes;

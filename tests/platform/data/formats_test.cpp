@@ -53,11 +53,15 @@ TEST(NumberText, IsTheShortestThatReadsBackWithAnExponentOnlyFarFromOne) {
 
 TEST(Zlib, UnpacksWithinItsLimitAndRefusesDamage) {
     EXPECT_EQ(asText(inflate(test::hex("78 9c 4b 4c 4a 06 00 02 4d 01 27"))), "abc");
+    EXPECT_EQ(
+        asText(inflate(test::hex("1f 8b 08 00 00 00 00 00 00 03 4b 4c 4a 06 00 c2 41 24 35 03 00 00 00"))),
+        "abc")
+        << "gzip";
 
     const Bytes large(200'000, 7);
     Bytes packed = deflate(large);
     EXPECT_EQ(inflate(packed, large.size()), large);
-    EXPECT_THROW(inflate(packed, large.size() - 1), DataError);
+    EXPECT_THROW(inflate(packed, large.size() - 1), InflatedTooLarge);
     EXPECT_THROW(inflate(ByteView(packed).first(packed.size() - 1)), DataError);
     EXPECT_THROW(inflate({}), DataError);
     packed.back() ^= 1;

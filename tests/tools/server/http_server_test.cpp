@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -314,6 +315,19 @@ TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) 
     EXPECT_EQ(post(body, attacker.sessionId).status, UNAVAILABLE.code);
     EXPECT_LT(Clock::now() - start, 1s) << "refused at once";
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+}
+
+TEST(HttpServerRuns, ManyTimesInOneProcessWithoutLeakingADescriptor) {
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    Gateway gateway({.databasePath = ":memory:"});
+    const auto before = descriptors();
+    for (int run = 0; run < 200; ++run) {
+        const HttpServer http(gateway, HttpServer::ANY_PORT);
+        ASSERT_EQ(fetch({fmt::format("http://{}:{}", HttpServer::HOST, http.port())}).status, OK.code);
+    }
+    EXPECT_EQ(descriptors(), before);
 }
 
 TEST(HttpServerWithoutDescriptors, WaitsForOneToBeFreeWithoutSpinning) {

@@ -19,8 +19,6 @@ namespace {
 /// Each connection's own memory, for its head and the bytes as they pass; it is what lets a head of
 /// `LONGEST_HEAD` arrive whole.
 constexpr std::size_t CONNECTION_MEMORY = 2 * HttpServer::LONGEST_HEAD + 16 * 1024;
-/// How often the deadlines are looked at.
-constexpr Milliseconds WATCH_INTERVAL{20};
 /// What the request line takes beside the method and the path, and what a header line takes beside its name
 /// and value.
 constexpr std::size_t REQUEST_LINE_EXTRA = 12;
@@ -120,6 +118,7 @@ struct HttpServer::Callbacks {
                                                 .address = textOf(address->client_addr),
                                                 .deadline = Clock::now() + self.mBounds.headers});
         *link = made.get();
+        if (made->deadline < self.mNextWatch) self.mWatchTick.notify_all();
         self.mLinks.emplace(made.get(), std::move(made));
     }
 
@@ -187,7 +186,8 @@ HttpServer::HttpServer(Gateway& gateway, int port, HttpBounds bounds)
 }
 
 HttpServer::~HttpServer() {
-    ::close(MHD_quiesce_daemon(mDaemon.get()));
+    // The library has let go of the listening socket, but it may be closed only once the library stops.
+    const MHD_socket listening = MHD_quiesce_daemon(mDaemon.get());
     mStopping = true;
     // Those that wait are refused, so that no connection is left aside when the library stops.
     for (const Turns::Job& waiting : mTurns.stop()) waiting();
@@ -195,6 +195,7 @@ HttpServer::~HttpServer() {
     mAsideChanged.wait(lock, [this] { return mAside == 0; });
     lock.unlock();
     mDaemon.reset();
+    if (listening != MHD_INVALID_SOCKET) ::close(listening);
 }
 
 bool HttpServer::begin(Link& link, const char* url, const char* method, void** exchange) {
@@ -315,6 +316,7 @@ void HttpServer::complete(Link& link, Exchange* exchange) {
 void HttpServer::setDeadline(Link& link, Milliseconds after) {
     const std::scoped_lock lock(mLinksMutex);
     link.deadline = Clock::now() + after;
+    if (*link.deadline < mNextWatch) mWatchTick.notify_all();
 }
 
 void HttpServer::watchDeadlines(const std::stop_token& stop) {
@@ -325,14 +327,24 @@ void HttpServer::watchDeadlines(const std::stop_token& stop) {
     });
     std::unique_lock lock(mLinksMutex);
     while (!stop.stop_requested()) {
-        mWatchTick.wait_for(lock, WATCH_INTERVAL, [&stop] { return stop.stop_requested(); });
         const Clock::time_point now = Clock::now();
+        mNextWatch = Clock::time_point::max();
         for (auto& [key, link] : mLinks) {
-            if (!link->deadline || *link->deadline > now) continue;
+            if (!link->deadline) continue;
+            if (*link->deadline > now) {
+                mNextWatch = std::min(mNextWatch, *link->deadline);
+                continue;
+            }
             // The library sees the connection end, and closes it, on its own thread. The link, and so the
             // socket, lives until then.
             shutdown(link->socket, SHUT_RDWR);
             link->deadline.reset();
+        }
+        // Woken early by a deadline that comes sooner, or by the stop.
+        if (mNextWatch == Clock::time_point::max()) {
+            mWatchTick.wait(lock);
+        } else {
+            mWatchTick.wait_until(lock, mNextWatch);
         }
     }
 }

@@ -119,6 +119,8 @@ private:
     /// A plain one: the kind that waits on a stop token copies a shared pointer at every tick, and under the
     /// sanitizers that copy's type check needs a free descriptor, which a server out of them does not have.
     std::condition_variable mWatchTick;
+    /// When the watcher wakes next, unless a sooner deadline wakes it.
+    Clock::time_point mNextWatch = Clock::time_point::min();
     std::atomic<bool> mStopping = false;
     /// Requests whose connection waits aside for a worker.
     std::size_t mAside = 0;

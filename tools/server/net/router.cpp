@@ -1,39 +1,14 @@
 #include "tools/server/net/router.h"
 
-#include <zlib.h>
-
-#include <array>
+#include "platform/data/zlib.h"
 
 namespace server {
 namespace {
 
 constexpr std::string_view PROBE_ANSWER = "Vantrel's local game server\n";
-/// zlib's window bits, with 32 added so that it reads a zlib and a gzip stream alike.
-constexpr int ZLIB_OR_GZIP = 15 + 32;
 
 HttpAnswer plain(HttpStatus status, std::string body = {}) {
     return {.status = status, .body = std::move(body)};
-}
-
-/// Nothing when the stream is damaged. The length of a compressed body says nothing of what it inflates
-/// to, so it stops at `longest` bytes and one more.
-std::optional<std::string> inflated(const std::string& packed, std::size_t longest) {
-    z_stream stream{};
-    if (inflateInit2(&stream, ZLIB_OR_GZIP) != Z_OK) throw std::bad_alloc();
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    std::string text;
-    std::array<char, 64 * 1024> chunk{};
-    int status = Z_OK;
-    while (status == Z_OK && text.size() <= longest) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = static_cast<uInt>(chunk.size());
-        status = inflate(&stream, Z_NO_FLUSH);
-        text.append(chunk.data(), chunk.size() - stream.avail_out);
-    }
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END && text.size() <= longest) return std::nullopt;
-    return text;
 }
 
 }  // namespace
@@ -55,18 +30,18 @@ std::optional<HttpAnswer> Router::screen(const ArrivedRequest& request) {
 }
 
 HttpAnswer Router::answer(const ArrivedRequest& call) const {
-    std::optional<std::string> body = call.body;
-    if (call.contentEncoding == "deflate" || call.contentEncoding == "gzip") {
-        body = inflated(call.body, LARGEST_REQUEST);
-    } else if (!call.contentEncoding.empty() && call.contentEncoding != "identity") {
+    const bool packed = call.contentEncoding == "deflate" || call.contentEncoding == "gzip";
+    if (!packed && !call.contentEncoding.empty() && call.contentEncoding != "identity") {
         return plain(UNSUPPORTED_TYPE);
     }
-    if (!body) return plain(BAD_REQUEST, "The body is damaged");
-    if (body->size() > LARGEST_REQUEST) return plain(PAYLOAD_TOO_LARGE);
     try {
-        const Bytes answer =
-            mGateway.handle({.address = call.client, .sessionId = call.sessionId}, asBytes(*body));
+        // The length of a packed body says nothing of what it unpacks to, so the unpacking has a bound.
+        const Bytes unpacked = packed ? inflate(asBytes(call.body), LARGEST_REQUEST) : Bytes();
+        const Bytes answer = mGateway.handle({.address = call.client, .sessionId = call.sessionId},
+                                             packed ? ByteView(unpacked) : asBytes(call.body));
         return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = std::string(asText(answer))};
+    } catch (const InflatedTooLarge&) {
+        return plain(PAYLOAD_TOO_LARGE);
     } catch (const DataError& error) {
         return plain(BAD_REQUEST, error.what());
     }

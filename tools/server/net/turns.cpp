@@ -15,7 +15,7 @@ void passOn(std::deque<std::string>& turns, std::deque<std::string>::iterator tu
 
 }  // namespace
 
-Turns::Turns(std::size_t workers, std::size_t waiting) : mWaiting(waiting) {
+Turns::Turns(std::size_t workers, std::size_t waiting) : mMostWaiting(waiting) {
     for (std::size_t worker = 0; worker < workers; ++worker) mWorkers.emplace_back([this] { work(); });
 }
 
@@ -29,7 +29,7 @@ bool Turns::submit(const std::string& address, const std::string& session, Job j
         if (mStopping) return false;
         Address& source = mAddresses[address];
         Session& own = source.sessions[session];
-        if (own.waiting.size() >= mWaiting) {
+        if (own.waiting.size() >= mMostWaiting) {
             if (own.waiting.empty() && !own.working) source.sessions.erase(session);
             if (source.sessions.empty()) mAddresses.erase(address);
             return false;

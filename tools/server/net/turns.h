@@ -57,7 +57,8 @@ private:
     void finish(const Turn& turn);
     void work();
 
-    std::size_t mWaiting;
+    /// The most jobs that one session may have waiting.
+    std::size_t mMostWaiting;
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::map<std::string, Address> mAddresses;

@@ -20,10 +20,8 @@ class OnlineGameApplication : public MobileApplication {
 public:
     static constexpr std::string_view MAIN_SCENE = "main";
     static constexpr std::string_view LOGIN_SCENE = "login";
-    /// What the error box says when a social login fails, and when the server refuses it, which it does for
-    /// a social player who plays on another device.
+    /// What the error box says when a social login fails or its registration is refused.
     static constexpr const char* FACEBOOK_ERROR = "Can't connect now. Try again later.";
-    static constexpr const char* FACEBOOK_REFUSED = "This Facebook player plays on another device.";
 
     /// The game's number on the server.
     static double GAME_ID;
@@ -70,7 +68,7 @@ protected:
     virtual void initGame(PlayerPtr loggedIn, Callback callback = {});
     /// Does nothing for null.
     virtual void initGameComplete(const GameInitPtr& data);
-    virtual void handleRegisterFacebook(const PlayerPtr& answer, CallOutcome outcome);
+    virtual void handleRegisterFacebook(const PlayerPtr& answer);
     /// Takes and stores the account, and refreshes the scene. Null is a failure, and is shown as one.
     virtual void handleUpdateAccount(AccountPtr updated);
 
@@ -147,7 +145,7 @@ private:
 
     void loginFacebook(const FacebookLoginRequest& request);
     void handleFacebookLogin(const std::optional<SocialProfile>& profile);
-    void handleFacebookError(const std::string& message = FACEBOOK_ERROR);
+    void handleFacebookError();
     static void restoreFacebookSession();
     static void handleFacebookGetFriends(const std::optional<FriendList>& friends);
 

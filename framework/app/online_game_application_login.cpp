@@ -196,24 +196,22 @@ void OnlineGameApplication::handleFacebookLogin(const std::optional<SocialProfil
     trace("[OnlineGameApplication] handleFacebookLogin " + (profile ? profile->name.value_or("") : "null"));
     if (!profile) return handleFacebookError();
     setProperty(FACEBOOK_PROFILE_KEY, toValue(*profile));
-    PlayerService::registerFacebook(registrationOf(*profile),
-                                    whileAlive([this](const PlayerPtr& answer, CallOutcome outcome) {
-                                        handleRegisterFacebook(answer, outcome);
+    PlayerService::registerFacebook(registrationOf(*profile), whileAlive([this](const PlayerPtr& answer) {
+                                        handleRegisterFacebook(answer);
                                     }));
 }
 
-void OnlineGameApplication::handleRegisterFacebook(const PlayerPtr& answer, CallOutcome outcome) {
+void OnlineGameApplication::handleRegisterFacebook(const PlayerPtr& answer) {
     if (answer) {
         handleCreatePlayerComplete(answer);
     } else {
-        // A refusal is the server's last word, which trying again later would not change.
-        handleFacebookError(outcome == CallOutcome::Refused ? FACEBOOK_REFUSED : FACEBOOK_ERROR);
+        handleFacebookError();
     }
 }
 
-void OnlineGameApplication::handleFacebookError(const std::string& message) {
+void OnlineGameApplication::handleFacebookError() {
     if (const Callback callback = std::exchange(mFacebookLoginCallback, nullptr)) callback();
-    showError(message);
+    showError(FACEBOOK_ERROR);
     initPlayerServices();
 }
 

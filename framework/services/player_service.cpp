@@ -56,9 +56,9 @@ void PlayerService::registerEmail(const Registration& data, RecordCallback<VO_Pl
                 data.device.token);
 }
 
-void PlayerService::registerFacebook(const Registration& data, OutcomeCallback<VO_Player> callback) {
+void PlayerService::registerFacebook(const Registration& data, RecordCallback<VO_Player> callback) {
     trace("[Player Services] registerFacebook");
-    callTelling(REGISTER_FACEBOOK, expectOutcome(std::move(callback)), data.game_idx, data.username,
+    callCommand(REGISTER_FACEBOOK, expectRecord(std::move(callback)), data.game_idx, data.username,
                 data.fb_id, data.email, data.first_name, data.last_name, data.name, data.device.type,
                 data.device.uid, data.device.token);
 }

@@ -61,7 +61,7 @@ public:
     /// Answers whether the address is registered, or nothing on failure.
     static void checkEmail(const std::string& email, std::function<void(std::optional<bool>)> callback = {});
     static void registerEmail(const Registration& data, RecordCallback<VO_Player> callback = {});
-    static void registerFacebook(const Registration& data, OutcomeCallback<VO_Player> callback = {});
+    static void registerFacebook(const Registration& data, RecordCallback<VO_Player> callback = {});
     static void createPlayer(const Registration& data, RecordCallback<VO_Player> callback = {});
 
     /// `type` is "username" or "email".

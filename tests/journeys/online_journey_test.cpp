@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
@@ -70,12 +68,6 @@ protected:
         awaitStep(game);
     }
 
-    /// The person of the social network behind one device becomes the person behind another.
-    void moveSocialProfile(const std::string& from, const std::string& to) const {
-        std::filesystem::create_directories(mHome / to);
-        std::filesystem::copy_file(mHome / from + "/social.json", mHome / to + "/social.json");
-    }
-
     TestServer server;
 
 private:
@@ -101,19 +93,6 @@ TEST_F(OnlineJourney, ARegisteredPlayerStaysLoggedInAndCanLogInElsewhere) {
     logIn(game, ALICE);
     EXPECT_EQ(Vantrel::player->idx, idx);
     EXPECT_EQ(Vantrel::account->credit, 110);
-}
-
-TEST_F(OnlineJourney, ASocialPlayerOnAnotherDeviceIsToldThatHePlaysElsewhere) {
-    {
-        TestGame game(on("phone"));
-        logInWithFacebook(game);
-    }
-    // The same person of the social network, on a device of his that the server has not seen.
-    moveSocialProfile("phone", "tablet");
-    TestGame game(on("tablet", "android-tablet"));
-    game.tap(Language::LOGIN_FACEBOOK_LOGIN_BUTTON);
-    dismiss(game, Vantrel::FACEBOOK_REFUSED);
-    EXPECT_EQ(game.sceneName(), SceneName::LOGIN);
 }
 
 TEST_F(OnlineJourney, AWrongPasswordIsRefusedAndTheRightOneCanBeTypedAtOnce) {

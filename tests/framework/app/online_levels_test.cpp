@@ -239,7 +239,7 @@ TEST_F(OnlineLevelTest, ASocialLoginRegistersTheProfileAndFetchesTheFriendsAtEve
 }
 
 TEST_F(OnlineLevelTest, AFailedSocialLoginShowsAnErrorAndRestartsTheServices) {
-    // A refusal, which the server gives a social player who plays on another device, is no passing fault.
+    // A refused registration and a lost one read alike, since a refusal need not be the player's doing.
     for (const bool refused : {false, true}) {
         start([&] {
             if (!refused) server->lose(PlayerService::REGISTER_FACEBOOK);
@@ -251,8 +251,8 @@ TEST_F(OnlineLevelTest, AFailedSocialLoginShowsAnErrorAndRestartsTheServices) {
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(App::connectionStatus, Status::ERROR);
         EXPECT_EQ(count(PlayerService::START_SESSION), sessions + 2);
-        EXPECT_THAT(stage->log(), HasSubstr(std::string("[OnlineGameApplication] Error: ") +
-                                            (refused ? App::FACEBOOK_REFUSED : App::FACEBOOK_ERROR)));
+        EXPECT_THAT(stage->log(),
+                    HasSubstr(std::string("[OnlineGameApplication] Error: ") + App::FACEBOOK_ERROR));
     }
 }
 

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Spil online med venner.",
     .LOGIN_OFFLINE_TITLE = "Eller spil offline.",
-    .LOGIN_USERNAME_TITLE = "Vælg et brugernavn",
+    .LOGIN_USERNAME_TITLE = "Vælg et brugernavn (mindst 6 tegn)",
     .LOGIN_EMAIL_TITLE = "E-mail til oprettelse eller login",
-    .LOGIN_PASSWORD_TITLE = "Adgangskode (mindst 5 tegn)",
+    .LOGIN_PASSWORD_TITLE = "Adgangskode (mindst 6 tegn)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Bekræft adgangskoden",
     .LOGIN_FACEBOOK_BUTTON = "Find venner, der spiller",
     .LOGIN_EMAIL_BUTTON = "Har ingen Facebook-konto",

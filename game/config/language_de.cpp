@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Spiele online mit Freunden.",
     .LOGIN_OFFLINE_TITLE = "Oder spiele offline.",
-    .LOGIN_USERNAME_TITLE = "Wähle einen Spielernamen",
+    .LOGIN_USERNAME_TITLE = "Wähle einen Spielernamen (mindestens 6 Zeichen)",
     .LOGIN_EMAIL_TITLE = "E-Mail zum Registrieren oder Anmelden",
-    .LOGIN_PASSWORD_TITLE = "Passwort (mindestens 5 Zeichen)",
+    .LOGIN_PASSWORD_TITLE = "Passwort (mindestens 6 Zeichen)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Passwort bestätigen",
     .LOGIN_FACEBOOK_BUTTON = "Finde Freunde, die mitspielen",
     .LOGIN_EMAIL_BUTTON = "Ohne Facebook-Konto",

@@ -30,9 +30,9 @@ constexpr TextTable ENGLISH_TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Play online with friends.",
     .LOGIN_OFFLINE_TITLE = "Or, play offline.",
-    .LOGIN_USERNAME_TITLE = "Choose a username",
+    .LOGIN_USERNAME_TITLE = "Choose a username (at least 6 characters)",
     .LOGIN_EMAIL_TITLE = "Input email to register or login",
-    .LOGIN_PASSWORD_TITLE = "Input Password (at least 5 characters)",
+    .LOGIN_PASSWORD_TITLE = "Input Password (at least 6 characters)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Verify Password",
     .LOGIN_FACEBOOK_BUTTON = "Find friends who are playing",
     .LOGIN_EMAIL_BUTTON = "Don't have Facebook Account",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Juega en línea con amigos.",
     .LOGIN_OFFLINE_TITLE = "O juega sin conexión.",
-    .LOGIN_USERNAME_TITLE = "Elige un nombre de usuario",
+    .LOGIN_USERNAME_TITLE = "Elige un nombre de usuario (mínimo 6 caracteres)",
     .LOGIN_EMAIL_TITLE = "Correo para registrarte o entrar",
-    .LOGIN_PASSWORD_TITLE = "Contraseña (mínimo 5 caracteres)",
+    .LOGIN_PASSWORD_TITLE = "Contraseña (mínimo 6 caracteres)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Confirma la contraseña",
     .LOGIN_FACEBOOK_BUTTON = "Encuentra amigos que juegan",
     .LOGIN_EMAIL_BUTTON = "No tengo cuenta de Facebook",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Jouez en ligne entre amis.",
     .LOGIN_OFFLINE_TITLE = "Ou jouez hors ligne.",
-    .LOGIN_USERNAME_TITLE = "Choisissez un pseudo",
+    .LOGIN_USERNAME_TITLE = "Choisissez un pseudo (6 caractères minimum)",
     .LOGIN_EMAIL_TITLE = "Votre e-mail (inscription ou connexion)",
-    .LOGIN_PASSWORD_TITLE = "Mot de passe (5 caractères minimum)",
+    .LOGIN_PASSWORD_TITLE = "Mot de passe (6 caractères minimum)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Confirmez le mot de passe",
     .LOGIN_FACEBOOK_BUTTON = "Retrouvez vos amis qui jouent",
     .LOGIN_EMAIL_BUTTON = "Pas de compte Facebook ?",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Gioca online con gli amici.",
     .LOGIN_OFFLINE_TITLE = "Oppure gioca offline.",
-    .LOGIN_USERNAME_TITLE = "Scegli un nome utente",
+    .LOGIN_USERNAME_TITLE = "Scegli un nome utente (almeno 6 caratteri)",
     .LOGIN_EMAIL_TITLE = "Email per registrarti o accedere",
-    .LOGIN_PASSWORD_TITLE = "Password (almeno 5 caratteri)",
+    .LOGIN_PASSWORD_TITLE = "Password (almeno 6 caratteri)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Conferma la password",
     .LOGIN_FACEBOOK_BUTTON = "Trova gli amici che giocano",
     .LOGIN_EMAIL_BUTTON = "Non ho un account Facebook",

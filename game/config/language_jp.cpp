@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "友達とオンラインで遊ぼう",
     .LOGIN_OFFLINE_TITLE = "オフラインでも遊べます",
-    .LOGIN_USERNAME_TITLE = "ユーザー名を決めてください",
+    .LOGIN_USERNAME_TITLE = "ユーザー名を決めてください（6文字以上）",
     .LOGIN_EMAIL_TITLE = "登録・ログイン用のメールアドレス",
-    .LOGIN_PASSWORD_TITLE = "パスワードを入力（5文字以上）",
+    .LOGIN_PASSWORD_TITLE = "パスワードを入力（6文字以上）",
     .LOGIN_PASSWORDVERIFY_TITLE = "パスワードの確認",
     .LOGIN_FACEBOOK_BUTTON = "プレイ中の友達を探す",
     .LOGIN_EMAIL_BUTTON = "Facebookアカウントがない方",

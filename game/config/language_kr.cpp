@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "친구와 온라인으로 즐기세요.",
     .LOGIN_OFFLINE_TITLE = "또는 오프라인으로 즐기세요.",
-    .LOGIN_USERNAME_TITLE = "사용자 이름을 정해 주세요",
+    .LOGIN_USERNAME_TITLE = "사용자 이름을 정해 주세요 (6자 이상)",
     .LOGIN_EMAIL_TITLE = "가입 또는 로그인할 이메일 입력",
-    .LOGIN_PASSWORD_TITLE = "비밀번호 입력 (5자 이상)",
+    .LOGIN_PASSWORD_TITLE = "비밀번호 입력 (6자 이상)",
     .LOGIN_PASSWORDVERIFY_TITLE = "비밀번호 확인",
     .LOGIN_FACEBOOK_BUTTON = "플레이 중인 친구 찾기",
     .LOGIN_EMAIL_BUTTON = "Facebook 계정이 없어요",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Speel online met vrienden.",
     .LOGIN_OFFLINE_TITLE = "Of speel offline.",
-    .LOGIN_USERNAME_TITLE = "Kies een spelersnaam",
+    .LOGIN_USERNAME_TITLE = "Kies een spelersnaam (minstens 6 tekens)",
     .LOGIN_EMAIL_TITLE = "E-mail om te registreren of in te loggen",
-    .LOGIN_PASSWORD_TITLE = "Wachtwoord (minstens 5 tekens)",
+    .LOGIN_PASSWORD_TITLE = "Wachtwoord (minstens 6 tekens)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Bevestig je wachtwoord",
     .LOGIN_FACEBOOK_BUTTON = "Vind vrienden die ook spelen",
     .LOGIN_EMAIL_BUTTON = "Geen Facebook-account",

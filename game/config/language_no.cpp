@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Spill på nett med venner.",
     .LOGIN_OFFLINE_TITLE = "Eller spill frakoblet.",
-    .LOGIN_USERNAME_TITLE = "Velg et brukernavn",
+    .LOGIN_USERNAME_TITLE = "Velg et brukernavn (minst 6 tegn)",
     .LOGIN_EMAIL_TITLE = "E-post for registrering eller innlogging",
-    .LOGIN_PASSWORD_TITLE = "Passord (minst 5 tegn)",
+    .LOGIN_PASSWORD_TITLE = "Passord (minst 6 tegn)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Bekreft passordet",
     .LOGIN_FACEBOOK_BUTTON = "Finn venner som spiller",
     .LOGIN_EMAIL_BUTTON = "Har ikke Facebook-konto",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Jogue online com amigos.",
     .LOGIN_OFFLINE_TITLE = "Ou jogue offline.",
-    .LOGIN_USERNAME_TITLE = "Escolha um nome de usuário",
+    .LOGIN_USERNAME_TITLE = "Escolha um nome de usuário (mínimo de 6 caracteres)",
     .LOGIN_EMAIL_TITLE = "E-mail para se cadastrar ou entrar",
-    .LOGIN_PASSWORD_TITLE = "Senha (mínimo de 5 caracteres)",
+    .LOGIN_PASSWORD_TITLE = "Senha (mínimo de 6 caracteres)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Confirme a senha",
     .LOGIN_FACEBOOK_BUTTON = "Encontre amigos que jogam",
     .LOGIN_EMAIL_BUTTON = "Não tenho conta no Facebook",

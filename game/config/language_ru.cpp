@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Играйте с друзьями по сети.",
     .LOGIN_OFFLINE_TITLE = "Или играйте без сети.",
-    .LOGIN_USERNAME_TITLE = "Выберите имя игрока",
+    .LOGIN_USERNAME_TITLE = "Выберите имя игрока (не менее 6 символов)",
     .LOGIN_EMAIL_TITLE = "Почта для регистрации или входа",
-    .LOGIN_PASSWORD_TITLE = "Пароль (не менее 5 символов)",
+    .LOGIN_PASSWORD_TITLE = "Пароль (не менее 6 символов)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Повторите пароль",
     .LOGIN_FACEBOOK_BUTTON = "Найдите друзей в игре",
     .LOGIN_EMAIL_BUTTON = "Нет аккаунта Facebook",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Spela online med vänner.",
     .LOGIN_OFFLINE_TITLE = "Eller spela offline.",
-    .LOGIN_USERNAME_TITLE = "Välj ett användarnamn",
+    .LOGIN_USERNAME_TITLE = "Välj ett användarnamn (minst 6 tecken)",
     .LOGIN_EMAIL_TITLE = "E-post för registrering eller inloggning",
-    .LOGIN_PASSWORD_TITLE = "Lösenord (minst 5 tecken)",
+    .LOGIN_PASSWORD_TITLE = "Lösenord (minst 6 tecken)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Bekräfta lösenordet",
     .LOGIN_FACEBOOK_BUTTON = "Hitta vänner som spelar",
     .LOGIN_EMAIL_BUTTON = "Har inget Facebook-konto",

@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "Arkadaşlarınla çevrimiçi oyna.",
     .LOGIN_OFFLINE_TITLE = "Ya da çevrimdışı oyna.",
-    .LOGIN_USERNAME_TITLE = "Bir kullanıcı adı seç",
+    .LOGIN_USERNAME_TITLE = "Bir kullanıcı adı seç (en az 6 karakter)",
     .LOGIN_EMAIL_TITLE = "Kayıt veya giriş için e-posta gir",
-    .LOGIN_PASSWORD_TITLE = "Şifre gir (en az 5 karakter)",
+    .LOGIN_PASSWORD_TITLE = "Şifre gir (en az 6 karakter)",
     .LOGIN_PASSWORDVERIFY_TITLE = "Şifreyi doğrula",
     .LOGIN_FACEBOOK_BUTTON = "Oynayan arkadaşlarını bul",
     .LOGIN_EMAIL_BUTTON = "Facebook hesabım yok",

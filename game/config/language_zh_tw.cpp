@@ -31,9 +31,9 @@ constexpr TextTable TEXTS{
 
     .LOGIN_ONLINE_TITLE = "和朋友線上對戰",
     .LOGIN_OFFLINE_TITLE = "或是離線遊玩",
-    .LOGIN_USERNAME_TITLE = "請設定使用者名稱",
+    .LOGIN_USERNAME_TITLE = "請設定使用者名稱（至少 6 個字元）",
     .LOGIN_EMAIL_TITLE = "輸入電子郵件以註冊或登入",
-    .LOGIN_PASSWORD_TITLE = "輸入密碼（至少 5 個字元）",
+    .LOGIN_PASSWORD_TITLE = "輸入密碼（至少 6 個字元）",
     .LOGIN_PASSWORDVERIFY_TITLE = "確認密碼",
     .LOGIN_FACEBOOK_BUTTON = "尋找正在玩的朋友",
     .LOGIN_EMAIL_BUTTON = "沒有 Facebook 帳號",

@@ -8,7 +8,6 @@
 namespace ol {
 namespace {
 
-constexpr std::size_t MIN_LENGTH = 6;
 constexpr double BUTTON_GAP = 20;
 
 }  // namespace

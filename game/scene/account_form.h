@@ -15,6 +15,9 @@ struct EmailData : SceneData {
 /// only while the scene's rule holds.
 class AccountForm : public SceneWithBackground {
 public:
+    /// The fewest characters of a user name or a password, which their titles name.
+    static constexpr std::size_t MIN_LENGTH = 6;
+
     using SceneWithBackground::SceneWithBackground;
 
 protected:
@@ -35,7 +38,7 @@ protected:
     /// While a request is out, the busy indicator takes the place of all but the first title.
     void setWaiting(bool waiting);
 
-    /// Every text of an account has more than 5 characters.
+    /// Every text of an account has at least `MIN_LENGTH` characters.
     static bool isLongEnough(const TextInput& input);
 
     /// Where the column begins, in points.

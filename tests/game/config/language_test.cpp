@@ -5,6 +5,7 @@
 
 #include "game/config/config.h"
 #include "game/config/language_tables.h"
+#include "game/scene/account_form.h"
 #include "game/ui/help_item.h"
 #include "platform/data/utf8.h"
 #include "platform/display/font.h"
@@ -89,6 +90,18 @@ TEST(Language, EveryTableKeepsTheFormOfTheEnglishOne) {
         }
         EXPECT_TRUE(row == 0 || leftInEnglish < english.size() / 5)
             << leftInEnglish << " texts are not translated";
+    }
+}
+
+TEST(Language, TheAccountTitlesNameTheLengthThatTheFormAsksFor) {
+    TestRun run;
+    const std::string figure = std::to_string(AccountForm::MIN_LENGTH);
+    const std::string oneLess = std::to_string(AccountForm::MIN_LENGTH - 1);
+    for (const Table& table : TABLES) {
+        table.change();
+        for (const std::string& title : {Language::LOGIN_USERNAME_TITLE, Language::LOGIN_PASSWORD_TITLE}) {
+            EXPECT_THAT(title, AllOf(HasSubstr(figure), Not(HasSubstr(oneLess))));
+        }
     }
 }
 

@@ -184,8 +184,7 @@ void Vantrel::handleSaveFailure() {
 }
 
 void Vantrel::tellOfSaveFailure() {
-    // No text says that the game could not be saved; this one asks the player to come back to it.
-    Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+    Alert::open(Language::OOPS, Language::ALERT_SAVE_ERROR);
 }
 
 void Vantrel::gotoLoginScene() {

@@ -133,6 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "このユーザー名はすでに使われています。",
     .ALERT_PLEASE_UPGRADE = "遊ぶにはゲームを更新してください。",
     .ALERT_NO_VIDEO = "動画がありません。後でもう一度お試しください。",
+    .ALERT_SAVE_ERROR = "ゲームを保存できませんでした。引き続き保存を試みます。",
 
     .TUTORIAL_TEXT = {"同じ色の点をつなごう", "すべてのマスを埋めよう", "障害物をよけよう", "色を混ぜよう",
                       "橋を渡ろう"},

@@ -133,6 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "이미 사용 중인 이름입니다.",
     .ALERT_PLEASE_UPGRADE = "플레이하려면 게임을 업데이트하세요!",
     .ALERT_NO_VIDEO = "동영상이 없습니다. 나중에 다시 시도해 주세요.",
+    .ALERT_SAVE_ERROR = "게임을 저장하지 못했습니다. 계속 저장을 시도합니다.",
 
     .TUTORIAL_TEXT = {"같은 색의 점을 연결하세요", "모든 칸을 채우세요", "장애물을 피하세요", "색을 섞으세요",
                       "다리를 건너세요"},

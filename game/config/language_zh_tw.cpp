@@ -133,6 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "使用者名稱已有人使用！",
     .ALERT_PLEASE_UPGRADE = "請更新遊戲才能遊玩！",
     .ALERT_NO_VIDEO = "沒有更多影片了，請稍後再試。",
+    .ALERT_SAVE_ERROR = "無法儲存遊戲，將持續嘗試。",
 
     .TUTORIAL_TEXT = {"連接相同顏色的圓點", "填滿所有格子", "避開障礙物", "混合顏色", "穿越橋樑"},
     .IAP_TITLE = {.video = "看影片領免費金環", .offer = "完成任務領免費金環"},

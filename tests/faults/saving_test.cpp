@@ -198,7 +198,7 @@ TEST_F(FullDisk, KeepsWhatWasStoredAndStoresAgainOnceThereIsRoom) {
 
 bool showsSaveFailure(TestGame& game) {
     game.settle();
-    return game.shows(Language::ALERT_CONNECTION_ERROR);
+    return game.shows(Language::ALERT_SAVE_ERROR);
 }
 
 TEST_F(FullDisk, TellsOnceWhileSavesFailAndStoresWhatItKeptWithTheNextWrite) {

@@ -4,7 +4,6 @@
 
 #include "platform/data/json.h"
 #include "tests/tools/server/server_test.h"
-#include "tools/server/services/ledgers.h"
 
 namespace server {
 namespace {
@@ -59,14 +58,6 @@ TEST_F(AccountsTest, ALedgerIsBookedOnceForEachIdOfEachPlayer) {
               FIRST_CREDIT + 100);
     EXPECT_EQ(anna.init(parseJson(R"({"credits": 5})")).account->credit, FIRST_CREDIT + 105);
     EXPECT_EQ(anna.init(parseJson(R"({"credits": 5})")).account->credit, FIRST_CREDIT + 110);
-
-    // The newest ids are remembered, and older ones make room.
-    for (int upload = 3; upload < 3 + ledgers::REMEMBERED_IDS; ++upload) {
-        anna.init(Value::object({{"id", fmt::format("upload-{}", upload)}}));
-    }
-    EXPECT_EQ(anna.init(parseJson(R"({"credits": 50, "id": "upload-3"})")).account->credit,
-              FIRST_CREDIT + 110);
-    EXPECT_EQ(anna.init(ledger).account->credit, FIRST_CREDIT + 160);
 }
 
 TEST_F(AccountsTest, APackageIsSoldOnlyToAnAccountThatLacksIt) {
@@ -79,6 +70,21 @@ TEST_F(AccountsTest, APackageIsSoldOnlyToAnAccountThatLacksIt) {
     EXPECT_THAT(buy("locked"), isRefused(ErrorCode::AlreadyHeld));
     EXPECT_EQ(buy("powerup_1")["account_items"]["powerup_1"], Value(6)) << "a power-up is bought again";
     EXPECT_EQ(anna.init().account->credit, FIRST_CREDIT + 1000 - 600);
+}
+
+TEST_F(AccountsTest, ALedgerAddsNoPackageThatTheAccountHoldsAndDoesNotChargeIt) {
+    Client anna = join("anna");
+    anna.call("AccountServices.updateCredits", {GAME_ID, anna.account, 200});
+    anna.call("AccountServices.buyItem", {GAME_ID, anna.account, "locked", 300, 1});
+    // Bought again offline, beside a Hint and a solved puzzle, which are booked.
+    const GameInitReply reply = anna.init(parseJson(R"({
+        "credits": -290,
+        "items": {"locked": 1, "powerup_1": 1},
+        "level": {"easy": {"0_0": "{\"bestMoveCount\":6}"}}
+    })"));
+    EXPECT_EQ(reply.account->credit, FIRST_CREDIT + 200 - 300 + 10);
+    EXPECT_EQ(reply.account_items, (ItemCounts{{"powerup_1", 6}, {"powerup_2", 5}, {"locked", 1}}));
+    EXPECT_TRUE(reply.data.value().contains("easy"));
 }
 
 TEST_F(AccountsTest, UploadsKeepTheBetterResultOfEachPuzzle) {

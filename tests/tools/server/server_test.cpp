@@ -121,8 +121,9 @@ Client::Client(const test::TestServer& server, std::string device, std::string f
       sessionId(nextSessionId()),
       mGatewayUrl(server.gatewayUrl()) {}
 
-RemotingAnswer Client::send(const std::string& target, Value::Array arguments) const {
-    const Bytes packet = encodeRemotingCall({target, "/1", std::move(arguments)});
+RemotingAnswer Client::send(const std::string& target, Value::Array arguments,
+                            std::vector<RemotingHeader> headers) const {
+    const Bytes packet = encodeRemotingCall({target, "/1", std::move(arguments), std::move(headers)});
     const HttpResponse response =
         fetch({.url = fmt::format("{}?SID={}&version=production", mGatewayUrl, sessionId),
                .body = std::string(asText(packet)),
@@ -133,6 +134,12 @@ RemotingAnswer Client::send(const std::string& target, Value::Array arguments) c
 
 Value Client::call(const std::string& target, Value::Array arguments) const {
     const RemotingAnswer answer = send(target, std::move(arguments));
+    EXPECT_FALSE(answer.fault) << toJson(answer.body);
+    return answer.body;
+}
+
+Value Client::change(const std::string& changeId, const std::string& target, Value::Array arguments) const {
+    const RemotingAnswer answer = send(target, std::move(arguments), {{"changeId", false, changeId}});
     EXPECT_FALSE(answer.fault) << toJson(answer.body);
     return answer.body;
 }

@@ -55,9 +55,12 @@ class Client {
 public:
     Client(const test::TestServer& server, std::string device, std::string from = "127.0.0.1");
 
-    RemotingAnswer send(const std::string& target, Value::Array arguments) const;
+    RemotingAnswer send(const std::string& target, Value::Array arguments,
+                        std::vector<RemotingHeader> headers = {}) const;
     /// The result, which may be a `VO_Error`; a fault fails the test.
     Value call(const std::string& target, Value::Array arguments = {}) const;
+    /// The result of a call that carries the id of its change.
+    Value change(const std::string& changeId, const std::string& target, Value::Array arguments) const;
 
     /// Throws when the result is not a `T`.
     template <class T>

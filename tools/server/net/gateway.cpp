@@ -76,6 +76,11 @@ private:
     Semaphore& mSemaphore;
 };
 
+Value changeIdOf(const RemotingCall& request) {
+    const auto header = std::ranges::find(request.headers, "changeId", &RemotingHeader::name);
+    return header == request.headers.end() ? Value() : header->value;
+}
+
 RemotingAnswer fault(const RemotingCall& request, const char* code, const char* text) {
     return {
         .responseId = request.responseId,
@@ -114,6 +119,7 @@ auto Gateway::serve(const Caller& caller, const RemotingCall& request, const Pas
                          .session = sessionFingerprint(caller.sessionId),
                          .address = caller.address,
                          .arguments = request.arguments,
+                         .changeId = changeIdOf(request),
                          .password = password});
     transaction.commit();
     return result;

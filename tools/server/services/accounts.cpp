@@ -5,6 +5,7 @@
 
 #include "framework/vo/replies.h"
 #include "platform/data/json.h"
+#include "tools/server/services/changes.h"
 
 namespace server::accounts {
 namespace {
@@ -43,10 +44,13 @@ bool addItems(Database& db, Id player, const std::string& item, int amount) {
     return true;
 }
 
+ol::PackagePtr packageOf(const Call& call, const std::string& item) {
+    const auto found = std::ranges::find(call.catalogue, item, &ol::Package::id);
+    return found == call.catalogue.end() ? nullptr : *found;
+}
+
 bool holdsPackage(const Call& call, Id player, const std::string& item) {
-    const bool isPackage = std::ranges::any_of(
-        call.catalogue, [&](const ol::PackagePtr& package) { return package->id == item; });
-    return isPackage && items(call.db, player)[item] > 0;
+    return packageOf(call, item) && items(call.db, player)[item] > 0;
 }
 
 void addCreditOrRefuse(Database& db, Id player, int amount) {
@@ -116,10 +120,17 @@ void addCredit(Database& db, Id player, std::int64_t amount) {
 }
 
 void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
-    addCredit(call.db, player, wholePart(ledger.credits.value_or(0)));
+    std::int64_t credit = wholePart(ledger.credits.value_or(0));
     for (const auto& [item, amount] : ledger.items.value_or(ItemCounts())) {
-        if (Call::isShortText(item)) addItems(call.db, player, item, amount);
+        if (!Call::isShortText(item)) continue;
+        if (amount > 0 && holdsPackage(call, player, item)) {
+            credit += std::int64_t{amount} * packageOf(call, item)->cost.value_or(0);
+        } else {
+            addItems(call.db, player, item, amount);
+        }
     }
+    // After the refunds, since the balance stops at zero.
+    addCredit(call.db, player, credit);
     for (const auto& [package, texts] : ledger.level.value_or(OfflineLedger::Levels())) {
         Value::Members results;
         for (const auto& [puzzle, text] : texts) results[puzzle] = toValue(readRecord(text));
@@ -133,7 +144,8 @@ Value getAccount(const Call& call) {
 
 Value updateCredits(const Call& call) {
     const Id player = call.accountOwner(1);
-    addCreditOrRefuse(call.db, player, call.number(2));
+    const int amount = call.number(2);
+    if (changes::book(call, player)) addCreditOrRefuse(call.db, player, amount);
     return toValue(describe(call.db, player));
 }
 
@@ -156,6 +168,7 @@ Value updateData(const Call& call) {
     const Id player = call.accountOwner(1);
     const std::optional<Value> packages = asObject(call.value(2));
     if (!packages) throw Refusal(ErrorCode::BadArgument, "No results");
+    if (!changes::book(call, player)) return true;
     for (const auto& [package, text] : packages->members()) {
         const auto results = readRecord(text.text());
         if (!results || !mergeResults(call, player, package, *results)) {
@@ -167,12 +180,17 @@ Value updateData(const Call& call) {
 
 Value buyItem(const Call& call) {
     const Id player = call.accountOwner(1);
-    if (holdsPackage(call, player, call.name(2))) {
-        throw Refusal(ErrorCode::AlreadyHeld, "The account holds that package already");
-    }
-    addCreditOrRefuse(call.db, player, -call.numberFrom(0, 3));
-    if (!addItems(call.db, player, call.name(2), call.numberFrom(1, 4))) {
-        throw Refusal(ErrorCode::BadArgument, "That is more than an account can hold");
+    const std::string item = call.name(2);
+    const int cost = call.numberFrom(0, 3);
+    const int amount = call.numberFrom(1, 4);
+    if (changes::book(call, player)) {
+        if (holdsPackage(call, player, item)) {
+            throw Refusal(ErrorCode::AlreadyHeld, "The account holds that package already");
+        }
+        addCreditOrRefuse(call.db, player, -cost);
+        if (!addItems(call.db, player, item, amount)) {
+            throw Refusal(ErrorCode::BadArgument, "That is more than an account can hold");
+        }
     }
     return toValue(
         BuyItemReply{.account = describe(call.db, player), .account_items = items(call.db, player)});
@@ -182,6 +200,7 @@ Value consumeItem(const Call& call) {
     const Id player = call.accountOwner(1);
     const std::string item = call.name(2);
     const int amount = call.numberFrom(1, 3);
+    if (!changes::book(call, player)) return true;
     if (items(call.db, player)[item] < amount) {
         throw Refusal(ErrorCode::NotEnough, "Not enough of that item");
     }

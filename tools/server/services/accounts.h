@@ -29,7 +29,8 @@ std::optional<std::map<std::string, VO_Data>> puzzleResults(Database& db, Id pla
 /// Changes the balance, which stops at zero.
 void addCredit(Database& db, Id player, std::int64_t amount);
 /// Books what a device has done offline. What is unreadable is passed over, since the device would send a
-/// refused ledger again and again.
+/// refused ledger again and again, and so is a package that the account holds already, whose price is not
+/// charged.
 void applyLedger(const Call& call, Id player, const OfflineLedger& ledger);
 
 Value getAccount(const Call& call);

@@ -62,6 +62,9 @@ struct Call {
     /// The caller's network address.
     std::string address;
     Value arguments;
+    /// The value of the packet's "changeId" header, which names the change that the call makes; null
+    /// without one.
+    Value changeId;
     PasswordOutcome password;
 
     const Value& value(std::size_t position) const { return arguments.at(position); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tools/server/services/accounts.h"
-#include "tools/server/services/ledgers.h"
+#include "tools/server/services/changes.h"
 #include "tools/server/services/matches.h"
 #include "tools/server/services/players.h"
 
@@ -25,7 +25,8 @@ std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
 
 Value init(const Call& call) {
     const Id player = call.ownPlayer(1);
-    ledgers::book(call, player, fromValue<OfflineLedger>(call.value(2)).value_or(OfflineLedger()));
+    const OfflineLedger ledger = fromValue<OfflineLedger>(call.value(2)).value_or(OfflineLedger());
+    if (changes::book(call, player, ledger.id)) accounts::applyLedger(call, player, ledger);
     // The list pays the daily bonus, so it comes before the account is read.
     return toValue(GameInitReply{
         .matches = matches::list(call, player),

@@ -4,7 +4,7 @@
 
 namespace server::game {
 
-/// Books the offline ledger, and answers everything that a game needs to go online.
+/// Books the offline ledger once, and answers everything that a game needs to go online.
 Value init(const Call& call);
 /// Keeps the player's highest score on that leaderboard.
 Value submitScore(const Call& call);

@@ -1,5 +1,6 @@
 #include "tools/server/services/matches.h"
 
+#include "tools/server/services/changes.h"
 #include "tools/server/services/match.h"
 #include "tools/server/services/players.h"
 #include "tools/server/services/standings.h"
@@ -71,7 +72,13 @@ Value startMatchEmail(const Call& call) {
 Value endMatch(const Call& call) {
     const Id player = call.ownPlayer(1);
     Match match(call, call.number(0), player);
-    const std::int64_t credits = match.end(call.value(2).text());
+    const std::string results = call.value(2).text();
+    if (!changes::book(call, player)) {
+        return toValue(EndMatchReply{.match = match.describe(),
+                                     .credits = static_cast<double>(changes::paid(call, player))});
+    }
+    const std::int64_t credits = match.end(results);
+    changes::notePaid(call, player, credits);
     const EndMatchReply reply{.match = match.describe(), .credits = static_cast<double>(credits)};
     // Who finishes a round sees its outcome in this answer, and must not be shown it again.
     match.complete();
@@ -82,7 +89,9 @@ Value endMatch(const Call& call) {
 Value completeMatch(const Call& call) {
     const Id player = call.ownPlayer(1);
     Match match(call, call.number(0), player);
+    if (!changes::book(call, player)) return changes::paid(call, player);
     const std::int64_t credits = match.complete();
+    changes::notePaid(call, player, credits);
     match.save();
     return credits;
 }

@@ -110,9 +110,10 @@ CREATE TABLE IF NOT EXISTS sides (
     waiting_since INTEGER NOT NULL,
     PRIMARY KEY (match_idx, player)
 );
-CREATE TABLE IF NOT EXISTS booked_ledgers (
+CREATE TABLE IF NOT EXISTS booked_changes (
     player INTEGER NOT NULL REFERENCES players,
     id TEXT NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player, id)
 );
 )";
@@ -123,9 +124,18 @@ struct Upgrade {
     const char* change;
 };
 
+/// Whether an older server's table of booked ledgers is gone, whose ids are booked changes now.
+inline constexpr const char* NO_BOOKED_LEDGERS =
+    "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+    "'booked_ledgers')";
+
 inline constexpr Upgrade UPGRADES[] = {
     {"SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'device'",
      "ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT ''"},
+    {NO_BOOKED_LEDGERS,
+     "INSERT OR IGNORE INTO booked_changes (player, id) SELECT player, id FROM booked_ledgers ORDER BY "
+     "rowid"},
+    {NO_BOOKED_LEDGERS, "DROP TABLE booked_ledgers"},
 };
 
 }  // namespace server

@@ -66,7 +66,7 @@ constexpr long MAX_REDIRECTS = 5;
 /// Ends a transfer whose peer trickles just enough never to fall silent.
 constexpr Milliseconds MAX_TRANSFER_TIME = 2min;
 
-/// The library's results that leave no doubt that nothing was sent.
+/// The library's results that leave no doubt that its last attempt sent nothing.
 bool sentNothing(CURLcode result) {
     return result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY ||
            result == CURLE_COULDNT_CONNECT || result == CURLE_FAILED_INIT;
@@ -126,7 +126,9 @@ public:
     void finish(CURLcode result) {
         if (result != CURLE_OK) {
             using enum HttpResponse::Outcome;
-            mResponse = {.outcome = sentNothing(result) ? NotSent : Failed,
+            // A connection that the library reused and found broken is tried again on a new one, so a
+            // connection refused may end a transfer whose first attempt reached the peer.
+            mResponse = {.outcome = sentNothing(result) && !mMayHaveLeft ? NotSent : Failed,
                          .error = mTooLarge ? "The answer is too large" : curl().easy_strerror(result)};
             return;
         }
@@ -173,6 +175,8 @@ private:
         set(CURLOPT_FOLLOWLOCATION, long{mRequest.followRedirects});
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PREREQFUNCTION, &Transfer::beforeRequest);
+        set(CURLOPT_PREREQDATA, this);
         // Ending a transfer would otherwise wait for the thread of its name look-up, however long that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);
 
@@ -200,6 +204,12 @@ private:
         set(CURLOPT_HTTPHEADER, mHeaders.get());
     }
 
+    /// Called on every attempt once its connection stands, just before the request goes out on it.
+    static int beforeRequest(void* context, char*, char*, int, int) {
+        static_cast<Transfer*>(context)->mMayHaveLeft = true;
+        return CURL_PREREQFUNC_OK;
+    }
+
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* context) {
         Transfer& transfer = *static_cast<Transfer*>(context);
         transfer.mTooLarge = transfer.mBody.size() + size > transfer.mRequest.maxAnswerSize;
@@ -223,6 +233,8 @@ private:
     std::size_t mBytesMoved = 0;
     Bytes mBody;
     bool mTooLarge = false;
+    /// Whether an attempt has had a connection to send the request on.
+    bool mMayHaveLeft = false;
     std::optional<HttpResponse> mResponse;
 };
 

@@ -23,8 +23,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// `NotSent` when no byte of the request reached the peer: its name did not resolve, its connection was
-    /// refused or could not be made, or it never left the queue. `TimedOut` and `Failed` may have reached it.
+    /// `NotSent` when no byte of the request can have reached the peer: its name did not resolve, no
+    /// connection to it could be made, or it never left the queue. `TimedOut` and `Failed` may have reached
+    /// it, and do whenever any attempt had a connection: a transport may send a request again by itself on a
+    /// new connection when one that it kept open breaks before the answer, so one request may reach the peer
+    /// more than once, which a call that changes something must be safe against.
     enum class Outcome { Answered, NotSent, TimedOut, Failed };
 
     Outcome outcome = Outcome::Answered;

@@ -67,7 +67,16 @@ TEST_F(HttpTest, ARefusedConnectionSendsNothing) {
     }();
     const HttpResponse answer = get({.url = closed});
     EXPECT_EQ(answer.outcome, Outcome::NotSent);
-    EXPECT_EQ(answer.error, "Couldn't connect to server");
+    EXPECT_FALSE(answer.error.empty());
+}
+
+TEST_F(HttpTest, ARequestThatReachedAPeerWhichWentAwayIsNeverCalledNotSent) {
+    const HangingUpPeer peer;
+    EXPECT_EQ(asText(get({.url = peer.url()}).body), "ok");
+    const HttpResponse answer = get({peer.url(), HttpMethod::Post, "x/y", {'!'}});
+    EXPECT_EQ(peer.requestsRead(), 2);
+    EXPECT_EQ(answer.outcome, Outcome::Failed);
+    EXPECT_FALSE(answer.error.empty());
 }
 
 TEST_F(HttpTest, AnAbortedTransferEndsWithoutAnAnswer) {

@@ -1,6 +1,10 @@
 #include "tests/support/net/loopback_peer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <latch>
 
@@ -46,6 +50,73 @@ std::string LoopbackPeer::url(const std::string& path) const {
 
 bool LoopbackPeer::holdsARequest() const {
     return mState->holding;
+}
+
+namespace {
+
+constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
+constexpr std::string_view LENGTH_FIELD = "content-length:";
+
+/// Reads one request whole, as far as its declared length. False when the connection ends first.
+bool readRequest(int connection) {
+    std::string text;
+    std::array<char, 4096> chunk{};
+    std::size_t expected = std::string::npos;
+    while (text.size() < expected) {
+        const ssize_t size = recv(connection, chunk.data(), chunk.size(), 0);
+        if (size <= 0) return false;
+        text.append(chunk.data(), static_cast<std::size_t>(size));
+        const std::size_t head = text.find(END_OF_HEAD);
+        if (expected != std::string::npos || head == std::string::npos) continue;
+
+        std::string lower = text.substr(0, head);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::size_t field = lower.find(LENGTH_FIELD);
+        const std::size_t length =
+            field == std::string::npos ? 0 : std::stoul(lower.substr(field + LENGTH_FIELD.size()));
+        expected = head + END_OF_HEAD.size() + length;
+    }
+    return true;
+}
+
+}  // namespace
+
+HangingUpPeer::HangingUpPeer() : mListener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (bind(mListener, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
+        listen(mListener, 1) != 0 ||
+        getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw std::runtime_error("The peer cannot listen on loopback");
+    }
+    mPort = ntohs(address.sin_port);
+    mThread = std::thread([this] {
+        const int connection = accept(mListener, nullptr, nullptr);
+        if (connection >= 0) serve(connection);
+    });
+}
+
+HangingUpPeer::~HangingUpPeer() {
+    // Ends an accept that still waits.
+    shutdown(mListener, SHUT_RDWR);
+    mThread.join();
+    close(mListener);
+}
+
+std::string HangingUpPeer::url() const {
+    return "http://127.0.0.1:" + std::to_string(mPort) + "/";
+}
+
+void HangingUpPeer::serve(int connection) {
+    constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    if (readRequest(connection)) {
+        ++mRequestsRead;
+        send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+        if (readRequest(connection)) ++mRequestsRead;
+    }
+    shutdown(mListener, SHUT_RDWR);
+    close(connection);
 }
 
 }  // namespace test

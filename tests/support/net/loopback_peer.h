@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace test {
 
@@ -36,6 +38,27 @@ private:
     struct State;
 
     std::unique_ptr<State> mState;
+};
+
+/// A peer on loopback that answers the first request on a connection that it keeps open, reads the next
+/// request on it whole, and then stops listening and closes the connection without answering, as a server
+/// does that goes away in the middle of a call. It takes one connection.
+class HangingUpPeer {
+public:
+    HangingUpPeer();
+    ~HangingUpPeer();
+
+    std::string url() const;
+    /// The requests that it has read whole.
+    int requestsRead() const { return mRequestsRead; }
+
+private:
+    void serve(int connection);
+
+    int mListener;
+    int mPort = 0;
+    std::atomic<int> mRequestsRead = 0;
+    std::thread mThread;
 };
 
 }  // namespace test

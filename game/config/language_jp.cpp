@@ -103,7 +103,7 @@ constexpr TextTable TEXTS{
     .MATCH_LAST_WINNER = "前回の勝者:",
     .MATCH_LAST_PLAYDATE = "最終プレイ",
 
-    .SINGLE_MAIN_TITLE = "アーケード\nモード",
+    .SINGLE_MAIN_TITLE = "アーケードモード",
     .SINGLE_MAIN_ONLY_BUTTON = "オンラインで遊ぶ",
     .SINGLE_MAIN_LEVEL_NAME = "レベル ",
     .SINGLE_COMPLETE_TITLE = "クリア",

@@ -30,7 +30,7 @@ struct Table {
 /// In the order of the picker's rows.
 const std::vector<Table> TABLES{
     {Language_en::change, {}},
-    {Language_jp::change, {"LOGIN_ARCADE_BUTTON", "SINGLE_MAIN_TITLE"}, false},
+    {Language_jp::change, {"LOGIN_ARCADE_BUTTON"}, false},
     {Language_fr::change,
      {"GAME_TIMESUP", "LOGIN_FACEBOOK_LOGIN_BUTTON", "LOGIN_EMAIL_LOGIN_BUTTON", "MAIN_BUTTON_CREATE"}},
     {Language_de::change, {"GAME_TIMESUP"}},

@@ -56,6 +56,10 @@ void PlayMessage::init() {
 void PlayMessage::showMessage(const Content& content, Callback ended) {
     mText->fontSize = points(content.size);
     mText->setText(content.text);
+    // The text zooms about the middle of its marks, which lies over the score; a full-width mark's empty
+    // half would pull it aside.
+    const Rect ink = mText->inkBounds();
+    mText->pivotX = (ink.empty() ? mText->localBounds() : ink).center().x;
     mText->visible = true;
 
     mShade->visible = content.score.has_value();

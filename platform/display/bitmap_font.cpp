@@ -47,6 +47,13 @@ double BitmapFont::advance(char32_t character, char32_t next) const {
     return glyph->second.advance + (kerning == mKernings.end() ? 0 : kerning->second);
 }
 
+Rect BitmapFont::ink(char32_t character) const {
+    const auto glyph = mGlyphs.find(character);
+    if (glyph == mGlyphs.end()) return {};
+    const Texture& texture = *glyph->second.texture;
+    return {glyph->second.offset.x, glyph->second.offset.y, texture.width(), texture.height()};
+}
+
 void BitmapFont::drawGlyph(Painter& painter, char32_t character, Point pen, double size, Color color) const {
     const auto glyph = mGlyphs.find(character);
     if (glyph == mGlyphs.end()) return;

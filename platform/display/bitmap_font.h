@@ -16,6 +16,7 @@ public:
     double lineHeight() const override { return mLineHeight; }
     bool hasGlyph(char32_t character) const override { return mGlyphs.contains(character); }
     double advance(char32_t character, char32_t next) const override;
+    Rect ink(char32_t character) const override;
     void drawGlyph(Painter& painter, char32_t character, Point pen, double size, Color color) const override;
 
 private:

@@ -15,6 +15,9 @@ public:
     virtual bool hasGlyph(char32_t character) const = 0;
     /// How far the pen moves from `character` to `next`, which is 0 at the end of a line.
     virtual double advance(char32_t character, char32_t next) const = 0;
+    /// Where `character` draws, from the pen at the top of the line. A font that cannot tell says the whole
+    /// of its advance.
+    virtual Rect ink(char32_t character) const { return {0, 0, advance(character, 0), lineHeight()}; }
     /// `pen` is at the top of the line.
     virtual void drawGlyph(Painter& painter, char32_t character, Point pen, double size,
                            Color color) const = 0;

@@ -47,6 +47,19 @@ const TextLayout& TextField::layout() const {
     return mLayout;
 }
 
+Rect TextField::inkBounds() const {
+    const TextLayout& text = layout();
+    Rect covered;
+    for (const TextLayout::Glyph& glyph : text.glyphs) {
+        const Rect mark = mFont->ink(glyph.character);
+        if (mark.empty()) continue;
+        const Rect placed{glyph.pen.x + mark.x * text.fontSize, glyph.pen.y + mark.y * text.fontSize,
+                          mark.width * text.fontSize, mark.height * text.fontSize};
+        covered = covered.empty() ? placed : covered.united(placed);
+    }
+    return covered;
+}
+
 void TextField::setSize(double newWidth, double newHeight) {
     mBox = {0, 0, newWidth, newHeight};
 }

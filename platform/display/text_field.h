@@ -31,6 +31,8 @@ public:
     /// The text as it is set now: its glyphs, its real size and the room that it takes.
     const TextLayout& layout() const;
     Rect textBounds() const { return layout().bounds; }
+    /// What the letters cover of those bounds, without the room that a glyph keeps beside its mark.
+    Rect inkBounds() const;
 
     /// Resizes the box; the letters keep their size.
     void setSize(double newWidth, double newHeight) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/config/language.h"
+#include "game/ui/play_message.h"
+#include "game/ui/theme.h"
 #include "platform/display/text_field.h"
 #include "tests/support/tour/tour.h"
 
@@ -13,6 +15,23 @@ namespace {
 constexpr double SMALLEST_SHRINK = 0.7;
 /// Of a stage unit, for rounding.
 constexpr double SLACK = 0.5;
+/// How far the middles of a round's message and of its score may lie apart, in points.
+constexpr double MESSAGE_SLACK = 1;
+
+/// What is seen of a round's message lies centred over its score.
+void expectCentredOverTheScore(const PlayMessage& message, const std::string& screen) {
+    std::vector<std::shared_ptr<TextField>> texts;
+    for (const DisplayObjectPtr& child : message.children()) {
+        const auto text = std::dynamic_pointer_cast<TextField>(child);
+        if (text && text->visible && !text->text().empty()) texts.push_back(text);
+    }
+    if (texts.size() < 2) return;
+    const TextField& banner = *texts.front();
+    const TextField& score = *texts.back();
+    EXPECT_NEAR(banner.localToGlobal(banner.inkBounds().center()).x,
+                score.localToGlobal(score.localBounds().center()).x, points(MESSAGE_SLACK))
+        << screen << ": " << banner.text();
+}
 
 class TextsFit : public testing::TestWithParam<LanguageRow> {};
 
@@ -28,6 +47,7 @@ TEST_P(TextsFit, OnEveryScreenWithoutShrinkingMuch) {
                     << screen << ": " << field->text();
             }
         }
+        for (const auto& message : game.findAll<PlayMessage>()) expectCentredOverTheScore(*message, screen);
     };
     Tour({.language = GetParam().language, .visit = visit}).run();
 }

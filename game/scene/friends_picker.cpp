@@ -14,6 +14,8 @@ namespace {
 constexpr double LIST_TOP = 60;
 constexpr double BOTTOM_MARGIN = 10;
 constexpr double LETTERS_TOP = 70;
+/// Between the letters and the rows' pictures, on every device.
+constexpr double LETTERS_GAP = 3;
 constexpr double LETTER_SIZE = 12;
 
 }  // namespace
@@ -39,8 +41,10 @@ void FriendsPicker::createChildren() {
     placeList(*mList, points(LIST_TOP), stageHeight() - points(BOTTOM_MARGIN));
     listen(*mList, TRIGGERED, [this](const Event<>& press) { handleRowPress(mList->rowOf(press)); });
 
+    // The sprite's left edge is where the letters end.
     mLetters = add<Sprite>();
-    mLetters->moveTo(points(SCREEN_EDGE), points(LETTERS_TOP));
+    mLetters->moveTo(mList->x + points(FacebookItemRenderer::CONTENT_LEFT - LETTERS_GAP),
+                     points(LETTERS_TOP));
 }
 
 void FriendsPicker::showLetters(const FriendGroups& groups) {
@@ -53,7 +57,7 @@ void FriendsPicker::showLetters(const FriendGroups& groups) {
         letter->label().fontSize = points(LETTER_SIZE);
         letter->label().color = Palette::TEXT;
         letter->setHeight(std::min(letter->height(), room / groups.size()));
-        letter->y = group * letter->height();
+        letter->moveTo(-letter->width(), group * letter->height());
         listen(*letter, TRIGGERED, [this, group] { mList->scrollToGroup(group); });
     }
 }

@@ -7,8 +7,6 @@
 namespace ol {
 namespace {
 
-/// Leaves room for the picker's letters, which lie over the list's left edge on a phone.
-constexpr double PICTURE_LEFT = 16;
 constexpr double PADDING = 8;
 constexpr double NAME_TOP = 9;
 constexpr double NAME_HEIGHT = 26;
@@ -20,8 +18,8 @@ constexpr double BUTTON_LABEL_SIZE = 14;
 }  // namespace
 
 void FacebookItemRenderer::initialize() {
-    setUpRow(*this);
-    mImage = addOpponentPicture(*this, PICTURE_LEFT);
+    setUpRow(*this, 0, CONTENT_LEFT);
+    mImage = addOpponentPicture(*this, CONTENT_LEFT);
     mButton = addStatusButton(*this, "item-accept", BUTTON_LABEL_SIZE);
 
     const double left = mImage->right() + points(PADDING);

@@ -9,6 +9,11 @@ namespace ol {
 
 /// A friend in the friend picker. The row handles no press: the picker hears its button on the list.
 class FacebookItemRenderer : public CustomGroupedListDataRenderer<VO_Friend> {
+public:
+    /// Where the picture and the separator begin, in points from the row's left: the picker's letters lie
+    /// in the room before them.
+    static constexpr double CONTENT_LEFT = 16;
+
 protected:
     void initialize() override;
     void commitData() override;

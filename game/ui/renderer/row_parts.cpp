@@ -4,10 +4,11 @@
 
 namespace ol {
 
-void setUpRow(Sprite& row, double lift) {
+void setUpRow(Sprite& row, double lift, double indent) {
     row.setSize(Config::CELL_WIDTH, Config::CELL_HEIGHT);
     const auto line = row.add<Image>(commonTexture("item-renderer-line"));
-    line->y = Config::CELL_HEIGHT - points(lift) - line->height();
+    line->moveTo(points(indent), Config::CELL_HEIGHT - points(lift) - line->height());
+    line->setWidth(Config::CELL_WIDTH - line->x);
 }
 
 }  // namespace ol

@@ -111,18 +111,29 @@ protected:
     FriendLetters() : PlayerSearchTest({.device = GetParam()}) {}
 };
 
-TEST_P(FriendLetters, AreTallEnoughForAFingerAndKeepLeftOfTheFriends) {
+TEST_P(FriendLetters, AreTallEnoughForAFingerAndKeepASmallGapFromTheFriendsAndOffTheSeparators) {
     constexpr double MM_PER_INCH = 25.4;
     constexpr double FINGER_MM = 7;
+    constexpr double FEWEST_POINTS = 2;
+    constexpr double MOST_POINTS = 4;
     const double dpi = desktop::findDeviceProfile(GetParam()).dpi;
     openPicker({"anna", "Bob", "Zoe"});
     const auto pictures = game.findAll<FBLoaderImage>();
+    const auto separators = game.findAll<Image>(
+        [](Image& image) { return image.texture() == commonTexture("item-renderer-line"); });
     ASSERT_THAT(pictures, SizeIs(3));
+    ASSERT_THAT(separators, SizeIs(3));
     ASSERT_THAT(letters(), SizeIs(3));
     for (const auto& letter : letters()) {
         const Rect pixels = letter->stage()->toDevice().mapBounds(letter->stageBounds());
         EXPECT_GE(pixels.height / dpi * MM_PER_INCH, FINGER_MM) << letter->text();
-        EXPECT_LT(letter->stageBounds().right(), pictures.front()->stageBounds().x) << letter->text();
+        const double gap = (pictures.front()->stageBounds().x - letter->stageBounds().right()) / points(1);
+        EXPECT_THAT(gap, testing::AllOf(testing::Ge(FEWEST_POINTS), testing::Le(MOST_POINTS)))
+            << letter->text();
+        for (const auto& separator : separators) {
+            EXPECT_TRUE(letter->stageBounds().intersected(separator->stageBounds()).empty())
+                << letter->text();
+        }
     }
 }
 

@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Brugernavnet er optaget!",
     .ALERT_PLEASE_UPGRADE = "Opdater spillet for at spille!",
     .ALERT_NO_VIDEO = "Der er ikke flere videoer. Prøv igen senere.",
-    .ALERT_SAVE_ERROR = "Spillet kunne ikke gemmes. Det bliver ved med at prøve.",
+    .ALERT_SAVE_ERROR = "Spillet kunne ikke gemmes. Det prøver igen.",
 
     .TUTORIAL_TEXT = {"Forbind prikker med samme farve", "Fyld alle felter", "Undgå forhindringerne",
                       "Bland farverne", "Gå over broen"},

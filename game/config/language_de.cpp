@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Der Name ist schon vergeben!",
     .ALERT_PLEASE_UPGRADE = "Bitte aktualisiere das Spiel, um zu spielen!",
     .ALERT_NO_VIDEO = "Keine Videos mehr. Versuche es später erneut.",
-    .ALERT_SAVE_ERROR = "Das Spiel konnte nicht gespeichert werden. Es versucht es weiter.",
+    .ALERT_SAVE_ERROR = "Das Spiel konnte nicht gespeichert werden. Es wird weiter versucht.",
 
     .TUTORIAL_TEXT = {"Verbinde die Punkte gleicher Farbe", "Fülle alle Felder", "Umgehe die Hindernisse",
                       "Mische die Farben", "Überquere die Brücke"},

@@ -132,7 +132,7 @@ constexpr TextTable ENGLISH_TEXTS{
     .ALERT_USER_EXIST = "Username exist!",
     .ALERT_PLEASE_UPGRADE = "Please upgrade the game in order to play!",
     .ALERT_NO_VIDEO = "No More Video. Try again later.",
-    .ALERT_SAVE_ERROR = "The game could not be saved. It keeps trying.",
+    .ALERT_SAVE_ERROR = "The game could not be saved. It will keep trying.",
 
     .TUTORIAL_TEXT = {"Join the dots of each color", "Fill all the space", "Avoid the obstacles",
                       "Mix the color", "Cross the bridge"},

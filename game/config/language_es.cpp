@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "¡Ese nombre ya está en uso!",
     .ALERT_PLEASE_UPGRADE = "¡Actualiza el juego para jugar!",
     .ALERT_NO_VIDEO = "No quedan vídeos. Inténtalo más tarde.",
-    .ALERT_SAVE_ERROR = "No se pudo guardar la partida. El juego lo sigue intentando.",
+    .ALERT_SAVE_ERROR = "No se pudo guardar la partida. El juego lo volverá a intentar.",
 
     .TUTORIAL_TEXT = {"Une los puntos del mismo color", "Llena todas las casillas", "Evita los obstáculos",
                       "Mezcla los colores", "Cruza el puente"},

@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Ce pseudo est déjà pris !",
     .ALERT_PLEASE_UPGRADE = "Mettez le jeu à jour pour jouer !",
     .ALERT_NO_VIDEO = "Aucune vidéo disponible. Réessayez plus tard.",
-    .ALERT_SAVE_ERROR = "Impossible d'enregistrer la partie. Le jeu continue d'essayer.",
+    .ALERT_SAVE_ERROR = "Impossible d'enregistrer la partie. Le jeu va réessayer.",
 
     .TUTORIAL_TEXT = {"Reliez les points de même couleur", "Remplissez toutes les cases",
                       "Évitez les obstacles", "Mélangez les couleurs", "Traversez le pont"},

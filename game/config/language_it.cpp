@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Nome utente già in uso!",
     .ALERT_PLEASE_UPGRADE = "Aggiorna il gioco per giocare!",
     .ALERT_NO_VIDEO = "Video esauriti. Riprova più tardi.",
-    .ALERT_SAVE_ERROR = "Impossibile salvare la partita. Il gioco continua a riprovare.",
+    .ALERT_SAVE_ERROR = "Impossibile salvare la partita. Il gioco riproverà.",
 
     .TUTORIAL_TEXT = {"Unisci i punti dello stesso colore", "Riempi tutte le caselle", "Evita gli ostacoli",
                       "Mescola i colori", "Attraversa il ponte"},

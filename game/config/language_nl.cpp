@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Deze naam is al in gebruik!",
     .ALERT_PLEASE_UPGRADE = "Werk het spel bij om te spelen!",
     .ALERT_NO_VIDEO = "Geen video's meer. Probeer het later.",
-    .ALERT_SAVE_ERROR = "Het spel kon niet worden opgeslagen. Het blijft het proberen.",
+    .ALERT_SAVE_ERROR = "Het spel kon niet worden opgeslagen. Het wordt opnieuw geprobeerd.",
 
     .TUTORIAL_TEXT = {"Verbind de stippen van dezelfde kleur", "Vul alle vakjes", "Ontwijk de obstakels",
                       "Meng de kleuren", "Steek de brug over"},

@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Brukernavnet er opptatt!",
     .ALERT_PLEASE_UPGRADE = "Oppdater spillet for å spille!",
     .ALERT_NO_VIDEO = "Ingen flere videoer. Prøv igjen senere.",
-    .ALERT_SAVE_ERROR = "Spillet kunne ikke lagres. Det fortsetter å prøve.",
+    .ALERT_SAVE_ERROR = "Spillet kunne ikke lagres. Det prøver igjen.",
 
     .TUTORIAL_TEXT = {"Koble sammen prikkene\nmed samme farge", "Fyll alle rutene", "Unngå hindringene",
                       "Bland fargene", "Gå over broen"},

@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Este nome já está em uso!",
     .ALERT_PLEASE_UPGRADE = "Atualize o jogo para jogar!",
     .ALERT_NO_VIDEO = "Não há mais vídeos. Tente mais tarde.",
-    .ALERT_SAVE_ERROR = "Não foi possível salvar o jogo. Ele continua tentando.",
+    .ALERT_SAVE_ERROR = "Não foi possível salvar o jogo. Ele vai tentar de novo.",
 
     .TUTORIAL_TEXT = {"Ligue os pontos da mesma cor", "Preencha todas as casas", "Evite os obstáculos",
                       "Misture as cores", "Atravesse a ponte"},

@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Användarnamnet är upptaget!",
     .ALERT_PLEASE_UPGRADE = "Uppdatera spelet för att spela!",
     .ALERT_NO_VIDEO = "Inga fler videor. Försök igen senare.",
-    .ALERT_SAVE_ERROR = "Spelet kunde inte sparas. Det fortsätter att försöka.",
+    .ALERT_SAVE_ERROR = "Spelet kunde inte sparas. Det försöker igen.",
 
     .TUTORIAL_TEXT = {"Koppla ihop prickar med samma färg", "Fyll alla rutor", "Undvik hindren",
                       "Blanda färgerna", "Gå över bron"},

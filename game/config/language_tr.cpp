@@ -133,7 +133,7 @@ constexpr TextTable TEXTS{
     .ALERT_USER_EXIST = "Bu kullanıcı adı zaten alınmış!",
     .ALERT_PLEASE_UPGRADE = "Oynamak için lütfen oyunu güncelle!",
     .ALERT_NO_VIDEO = "Video kalmadı. Daha sonra tekrar dene.",
-    .ALERT_SAVE_ERROR = "Oyun kaydedilemedi. Denemeye devam ediyor.",
+    .ALERT_SAVE_ERROR = "Oyun kaydedilemedi. Yeniden denenecek.",
 
     .TUTORIAL_TEXT = {"Aynı renkteki noktaları birleştir", "Tüm alanı doldur", "Engellerden kaçın",
                       "Renkleri karıştır", "Köprüden geç"},

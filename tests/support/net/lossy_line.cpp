@@ -24,6 +24,17 @@ int LossyLine::sentCount(std::string_view wireName) const {
     return found == mSent.end() ? 0 : found->second;
 }
 
+std::vector<Milliseconds> LossyLine::sendTimes(std::string_view wireName) const {
+    const auto found = mSendTimes.find(wireName);
+    return found == mSendTimes.end() ? std::vector<Milliseconds>{} : found->second;
+}
+
+void LossyLine::deliverLate() {
+    for (HttpRequest& request : std::exchange(mHeld, {})) {
+        mCarrier.send(mLate, std::move(request), [](const HttpResponse&) {});
+    }
+}
+
 void LossyLine::send(const Owner& owner, HttpRequest request, HttpCallback callback) {
     const std::string target =
         request.method == HttpMethod::Post ? decodeRemotingCalls(request.body).at(0).target : "";
@@ -39,8 +50,10 @@ void LossyLine::send(const Owner& owner, HttpRequest request, HttpCallback callb
         return;
     }
     if (!target.empty()) ++mSent[target];
+    mSendTimes[target].push_back(runTime());
     if (const Callback action = std::exchange(mBeforeSending[target], nullptr)) action();
-    if (fault == Fault::LostOnTheWay) {
+    if (fault == Fault::ArrivesLate) mHeld.push_back(request);
+    if (fault == Fault::LostOnTheWay || fault == Fault::ArrivesLate) {
         setTimeout(owner, 0ms, [callback] {
             callback({.outcome = HttpResponse::Outcome::TimedOut, .error = "The call was lost"});
         });
@@ -49,6 +62,11 @@ void LossyLine::send(const Owner& owner, HttpRequest request, HttpCallback callb
     if (fault == Fault::AnswerLost) {
         return mCarrier.send(owner, std::move(request), [callback](const HttpResponse&) {
             callback({.outcome = HttpResponse::Outcome::Failed, .error = "The answer was lost"});
+        });
+    }
+    if (fault == Fault::RetriedByTheTransport) {
+        return mCarrier.send(owner, std::move(request), [callback](const HttpResponse&) {
+            callback({.outcome = HttpResponse::Outcome::NotSent, .error = "Couldn't connect to server"});
         });
     }
     mCarrier.send(owner, std::move(request), std::move(callback));

@@ -22,6 +22,11 @@ public:
         DroppedFromTheQueue,
         /// The call leaves, and is lost before the server has it: no answer comes.
         LostOnTheWay,
+        /// The call is held on the way and no answer comes; it reaches the server at `deliverLate`.
+        ArrivesLate,
+        /// The server carries the call out and the connection breaks; the transport sends it again by itself
+        /// and cannot connect, and says that it was not sent.
+        RetriedByTheTransport,
     };
 
     /// Provides one to the current run.
@@ -33,6 +38,10 @@ public:
     void beforeSending(std::string_view wireName, Callback action);
     /// How many calls of that name have left for the server.
     int sentCount(std::string_view wireName) const;
+    /// The run times at which calls of that name left, in order.
+    std::vector<Milliseconds> sendTimes(std::string_view wireName) const;
+    /// Carries the calls held on the way to the server now, and drops their answers.
+    void deliverLate();
 
     void send(const Owner& owner, HttpRequest request, HttpCallback callback) override;
 
@@ -41,6 +50,10 @@ private:
     std::map<std::string, std::deque<Fault>, std::less<>> mFaults;
     std::map<std::string, int, std::less<>> mSent;
     std::map<std::string, Callback, std::less<>> mBeforeSending;
+    std::map<std::string, std::vector<Milliseconds>, std::less<>> mSendTimes;
+    std::vector<HttpRequest> mHeld;
+    /// The answers of late calls come to it, and go nowhere.
+    Owner mLate;
 };
 
 }  // namespace test

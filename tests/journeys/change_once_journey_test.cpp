@@ -1,0 +1,382 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "framework/services/account_service.h"
+#include "framework/services/game_service.h"
+#include "framework/services/player_service.h"
+#include "game/config/config.h"
+#include "game/config/language.h"
+#include "game/config/scene_names.h"
+#include "platform/runtime/files.h"
+#include "tests/support/game/online_steps.h"
+#include "tests/support/net/lossy_line.h"
+#include "tests/support/runtime/project_folders.h"
+#include "tests/support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using Online = OnlineGameApplication;
+using Fault = LossyLine::Fault;
+
+constexpr std::string_view INIT = GameService::GAME_INIT;
+constexpr int HINTS_PRICE = 400;
+constexpr int HINTS_PER_PURCHASE = 5;
+/// What `startOnline` credits, enough for three purchases of Hints.
+constexpr int STARTING_CREDIT = 3 * HINTS_PRICE;
+
+/// What a player has, as the server or a device holds it.
+struct Holdings {
+    double rings = 0;
+    std::map<std::string, int> items;
+
+    bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+        out << held.rings << " Rings";
+        for (const auto& [item, count] : held.items) out << ", " << count << ' ' << item;
+        return out;
+    }
+};
+
+/// Players whose changes reach the real server late, twice or not at all, on one device or two, and who
+/// expect each change to count once, on their own account.
+class ChangeOnceJourney : public testing::Test {
+protected:
+    /// Ends the run before.
+    TestGame& launch() {
+        mGame.reset();
+        return mGame.emplace(GameOptions{.dataFolder = phone.path(), .server = server.url()},
+                             [this](TestGame&) { line = &LossyLine::install(); });
+    }
+
+    TestGame& game() { return *mGame; }
+    void endRun() { mGame.reset(); }
+
+    /// The person, newly registered on the phone, online in the hub with `STARTING_CREDIT` more Rings.
+    void startOnline(const Person& person) {
+        if (!mGame) launch();
+        if (Online::player) {
+            logInAs(person, true);
+        } else {
+            registerPlayer(game(), person);
+        }
+        game().app().updateCredits(STARTING_CREDIT);
+        game().wait(1s);
+    }
+
+    /// As the login scene does, while another player may be the saved one; a new person registers.
+    void logInAs(const Person& person, bool isNew = false) {
+        if (isNew) {
+            game().dispatch(GameEventType::CREATE_EMAIL_PLAYER,
+                            {person.name, person.email, person.password, {}});
+        } else {
+            game().dispatch(GameEventType::LOGIN_EMAIL, {person.email, person.password, {}});
+        }
+        const bool online = game().waitUntil(
+            [&] { return Online::isOnline() && Online::player && Online::player->email == person.email; });
+        require(game(), online, person.name + " online");
+        game().wait(1s);
+    }
+
+    /// As a screen asks, with the row of that id; gives what the purchase answered.
+    std::optional<Purchase> buy(const std::string& id = PowerUp::HINTS) {
+        const auto row = std::ranges::find(Config::STORE_PACKAGES_DATA, id, &StoreRow::id);
+        if (row == Config::STORE_PACKAGES_DATA.end()) return std::nullopt;
+        auto answer = std::make_shared<std::optional<Purchase>>();
+        game().dispatch(VantrelEventType::BUY_ITEM,
+                        {*row, [answer](Purchase outcome) { *answer = outcome; }});
+        game().wait(1s);
+        return *answer;
+    }
+
+    /// The cheapest package that the store sells.
+    static StoreRow cheapestPackage() {
+        std::optional<StoreRow> cheapest;
+        for (const StoreRow& row : Config::STORE_PACKAGES_DATA) {
+            if (row.package() && row.cost() && (!cheapest || *row.cost() < *cheapest->cost())) cheapest = row;
+        }
+        return cheapest.value();
+    }
+
+    void useHint() {
+        game().dispatch(VantrelEventType::CONSUME_ITEM, {.id = std::string(PowerUp::HINTS), .amount = 1});
+        game().wait(1s);
+    }
+
+    void credit(double rings) {
+        game().app().updateCredits(rings);
+        game().wait(1s);
+    }
+
+    /// Off the network for a moment: what the player does meanwhile goes into the ledger.
+    void whileAway(const std::function<void()>& change) {
+        server.stop();
+        game().wait(5s);
+        require(game(), !Online::isOnline(), "offline");
+        change();
+        server.restart();
+    }
+
+    /// Long enough for the game to log in again after every back-off that a test can meet.
+    void settleDown() { game().wait(70s); }
+
+    Holdings onServer(const Person& person) {
+        server::Database db(server.databasePath());
+        const double idx =
+            db.scalar("SELECT idx FROM players WHERE email = ?", {person.email}).toNumber().value();
+        Holdings held{
+            .rings = db.scalar("SELECT credit FROM accounts WHERE player_idx = ?", {idx}).toNumber().value()};
+        const ItemCounts counts =
+            fromValue<ItemCounts>(db.pairs("SELECT item, count FROM items WHERE player = ?", {idx})).value();
+        for (const auto& [item, count] : counts) {
+            if (count != 0) held.items[item] = count;
+        }
+        return held;
+    }
+
+    static Holdings onDevice() {
+        Holdings held{.rings = Online::account->credit};
+        for (const auto& [item, count] : *Config::ACCOUNT_ITEMS) {
+            if (count != 0) held.items[item] = count;
+        }
+        return held;
+    }
+
+    /// The player is online, and the device shows what the server holds for them: what they had when they
+    /// came online with `startOnline`, changed by `rings` and by `items`, each change counted once.
+    void expectCounted(const Person& person, double rings, const std::map<std::string, int>& items = {}) {
+        require(game(), game().waitUntil([&] { return Online::isOnline(); }), "online");
+        Holdings expected = mStart.at(person.email);
+        expected.rings += rings;
+        for (const auto& [item, count] : items) {
+            if ((expected.items[item] += count) == 0) expected.items.erase(item);
+        }
+        EXPECT_EQ(onServer(person), expected) << person.name;
+        if (Online::player->email != person.email) return;
+        EXPECT_EQ(onDevice(), expected) << person.name;
+        for (const auto& [item, count] : expected.items) {
+            const PackagePtr package = Config::findPackage(item);
+            EXPECT_TRUE(!package || !package->lock) << item;
+        }
+    }
+
+    /// What the server holds for the person now is where `expectCounted` counts from.
+    void markStart(const Person& person) { mStart[person.email] = onServer(person); }
+
+    TestServer server{readPackageList(readFile(buildPath("assets/packs/packages.data")))};
+    TempFolder phone;
+    Person alice{"alice_a"};
+    Person bruno{"bruno_b"};
+    LossyLine* line = nullptr;
+
+private:
+    std::optional<TestGame> mGame;
+    std::map<std::string, Holdings> mStart;
+};
+
+// A's purchase, Hint and Rings made offline, and a package that A bought online, are A's alone when B logs in
+// on the same device before A has come back; they reach A at A's next login there.
+TEST_F(ChangeOnceJourney, AnotherPlayersLoginOnTheDeviceCarriesNoneOfTheFirstOnesChanges) {
+    startOnline(bruno);
+    markStart(bruno);
+    startOnline(alice);
+    const StoreRow package = cheapestPackage();
+    ASSERT_EQ(buy(package.id()), Purchase::Bought);
+    markStart(alice);
+    whileAway([&] {
+        ASSERT_EQ(buy(), Purchase::Bought);
+        useHint();
+        credit(30);
+        line->failNext(PlayerService::AUTHENTICATE, Fault::AnswerLost);
+        line->beforeSending(PlayerService::AUTHENTICATE, [this] {
+            game().dispatch(GameEventType::LOGIN_EMAIL, {bruno.email, bruno.password, {}});
+        });
+    });
+    settleDown();
+    ASSERT_EQ(Online::player->email, bruno.email);
+    expectCounted(bruno, 0);
+    expectCounted(alice, 0);
+    EXPECT_TRUE(Config::findPackage(package.id())->lock);
+
+    logInAs(alice);
+    settleDown();
+    expectCounted(alice, 30 - HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE - 1}});
+    expectCounted(bruno, 0);
+}
+
+// An upload whose answer was lost for A is A's: B's login does not book it again on B.
+TEST_F(ChangeOnceJourney, AnUploadOfOnePlayerWhoseAnswerIsLostIsNotBookedOnAnother) {
+    startOnline(bruno);
+    markStart(bruno);
+    startOnline(alice);
+    markStart(alice);
+    whileAway([&] {
+        ASSERT_EQ(buy(), Purchase::Bought);
+        line->failNext(INIT, Fault::AnswerLost);
+        line->beforeSending(INIT, [this] {
+            game().dispatch(GameEventType::LOGIN_EMAIL, {bruno.email, bruno.password, {}});
+        });
+    });
+    settleDown();
+    ASSERT_EQ(Online::player->email, bruno.email);
+    expectCounted(bruno, 0);
+    expectCounted(alice, -HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE}});
+    logInAs(alice);
+    settleDown();
+    expectCounted(alice, -HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE}});
+}
+
+// A change whose outcome is unknown, and then one made offline before the game is back: both count.
+TEST_F(ChangeOnceJourney, AnOfflineChangeAfterOneOfUnknownOutcomeCountsBesideIt) {
+    struct Case {
+        std::string_view lostCall;
+        std::function<void()> lost;
+        std::function<void()> offline;
+        double rings;
+        int hints;
+    };
+    const auto useHint = [this] { this->useHint(); };
+    const auto credit = [this] { this->credit(25); };
+    const auto buyHints = [this] { EXPECT_EQ(buy(), Purchase::Bought); };
+    const std::vector<Case> cases{
+        {AccountService::CONSUME_ITEM, useHint, useHint, 0, -2},
+        {AccountService::UPDATE_CREDITS, credit, credit, 50, 0},
+        {AccountService::UPDATE_CREDITS, credit, buyHints, 25 - HINTS_PRICE, HINTS_PER_PURCHASE},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        SCOPED_TRACE(row);
+        const Person person{"player" + std::to_string(row)};
+        startOnline(person);
+        markStart(person);
+        line->failNext(cases[row].lostCall, Fault::LostOnTheWay);
+        // The login that follows the loss does not answer before the offline change is made.
+        line->failNext(INIT, Fault::RefusedBeforeSending);
+        cases[row].lost();
+        require(game(), !Online::isOnline(), "offline");
+        cases[row].offline();
+        settleDown();
+        expectCounted(person, cases[row].rings, {{PowerUp::HINTS, cases[row].hints}});
+    }
+}
+
+// Rings that the server pays by itself, or a second credit that is answered, beside a credit of unknown
+// outcome: each counts once.
+TEST_F(ChangeOnceJourney, CreditsOfUnknownOutcomeCountBesideWhatTheServerPaysMeanwhile) {
+    startOnline(alice);
+    markStart(alice);
+    line->failNext(AccountService::UPDATE_CREDITS, Fault::LostOnTheWay);
+    line->beforeSending(AccountService::UPDATE_CREDITS, [this] {
+        server::Database(server.databasePath()).run("UPDATE accounts SET credit = credit + 27", {});
+    });
+    credit(50);
+    settleDown();
+    expectCounted(alice, 77);
+
+    line->failNext(AccountService::UPDATE_CREDITS, Fault::LostOnTheWay);
+    game().app().updateCredits(40);
+    game().app().updateCredits(25);
+    settleDown();
+    expectCounted(alice, 77 + 65);
+}
+
+// A call that reaches the server only after the login that followed its loss counts once.
+TEST_F(ChangeOnceJourney, AChangeThatArrivesAfterTheNextLoginCountsOnce) {
+    startOnline(alice);
+    markStart(alice);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::ArrivesLate);
+    line->failNext(AccountService::UPDATE_CREDITS, Fault::ArrivesLate);
+    useHint();
+    credit(50);
+    settleDown();
+    line->deliverLate();
+    game().wait(2s);
+    launch();
+    reachHub(game());
+    settleDown();
+    expectCounted(alice, 50, {{PowerUp::HINTS, -1}});
+}
+
+// The transport sends a change again by itself and calls it not sent: it counts once.
+TEST_F(ChangeOnceJourney, AChangeThatTheTransportSendsAgainCountsOnce) {
+    startOnline(alice);
+    markStart(alice);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::RetriedByTheTransport);
+    line->failNext(AccountService::BUY_ITEM, Fault::RetriedByTheTransport);
+    useHint();
+    EXPECT_EQ(buy(), Purchase::Bought);
+    settleDown();
+    expectCounted(alice, -HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE - 1}});
+}
+
+// A package whose purchase answer is lost shows as bought, also after a restart without the server, and is
+// neither sold again nor charged twice.
+TEST_F(ChangeOnceJourney, APackageWhosePurchaseAnswerIsLostIsNotSoldAgainAfterARestart) {
+    startOnline(alice);
+    markStart(alice);
+    const StoreRow package = cheapestPackage();
+    line->failNext(AccountService::BUY_ITEM, Fault::AnswerLost);
+    EXPECT_EQ(buy(package.id()), Purchase::Bought);
+    EXPECT_THAT(game().texts(), testing::Not(testing::Contains(Language::ALERT_CONNECTION_ERROR)));
+    EXPECT_FALSE(Config::findPackage(package.id())->lock);
+    endRun();
+
+    server.stop();
+    launch();
+    game().wait(5s);
+    EXPECT_FALSE(Config::findPackage(package.id())->lock);
+    EXPECT_EQ(buy(package.id()), std::nullopt);
+    server.restart();
+    settleDown();
+    expectCounted(alice, -*package.cost(), {{package.id(), 1}});
+}
+
+// An offline purchase whose upload cannot be stored as booked, over three starts: booked once.
+TEST_F(ChangeOnceJourney, AnUploadWhoseIdCannotBeStoredIsBookedOnceOverManyStarts) {
+    startOnline(alice);
+    markStart(alice);
+    whileAway([&] { ASSERT_EQ(buy(), Purchase::Bought); });
+    endRun();
+    // From now on, nothing more of the ledger can be stored.
+    for (const auto& file : std::filesystem::directory_iterator(phone.path())) {
+        const std::string name = file.path().filename().string();
+        if (name.find("offline") != std::string::npos && name.ends_with(".dat")) {
+            std::filesystem::create_directory(file.path().string() + ".new");
+        }
+    }
+    for (int start = 0; start < 3; ++start) {
+        launch();
+        reachHub(game());
+        settleDown();
+        expectCounted(alice, -HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE}});
+    }
+}
+
+// The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game
+// started by itself and that fails opens no box.
+TEST_F(ChangeOnceJourney, ReloginsWaitTwiceAsLongEachTimeAndOpenNoBox) {
+    startOnline(alice);
+    markStart(alice);
+    for (int attempt = 0; attempt < 4; ++attempt) line->failNext(INIT, Fault::AnswerLost);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    const Milliseconds lost = runTime();
+    useHint();
+    for (int second = 0; second < 40; ++second) {
+        game().wait(1s);
+        EXPECT_FALSE(game().shows(Language::ALERT_CONNECTION_ERROR)) << second;
+    }
+    settleDown();
+    const std::vector<Milliseconds> sent = line->sendTimes(INIT);
+    ASSERT_GE(sent.size(), 6U);
+    std::vector<long> waits;
+    Milliseconds before = lost;
+    for (std::size_t attempt = sent.size() - 5; attempt < sent.size(); ++attempt) {
+        waits.push_back(std::lround((sent[attempt] - before).count() / 1000.0));
+        before = sent[attempt];
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(2, 4, 8, 16, 32));
+    expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
+}
+
+}  // namespace
+}  // namespace test

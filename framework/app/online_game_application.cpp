@@ -34,7 +34,11 @@ const ResetAfterRun RESET{
     Online::account};
 
 /// As many bytes as a session id.
-constexpr std::size_t LEDGER_ID_BYTES = 20;
+constexpr std::size_t CHANGE_ID_BYTES = 20;
+
+std::string newChangeId() {
+    return toHex(secureRandomBytes(CHANGE_ID_BYTES));
+}
 
 StoredLedger currentLedger() {
     const auto ledger = Online::getProperties(OFFLINE_GROUP);
@@ -42,35 +46,48 @@ StoredLedger currentLedger() {
 }
 
 void storeLedger(StoredLedger ledger) {
-    if (ledger.online && ledger.online->empty()) ledger.online.reset();
-    const bool empty = !ledger.upload && !ledger.online && !ledger.holdsAChange();
+    if (ledger.others)
+        std::erase_if(*ledger.others, [](const PlayerLedger& other) { return !other.holdsAnything(); });
+    if (ledger.others && ledger.others->empty()) ledger.others.reset();
+    if (ledger.waiting && ledger.waiting->empty()) ledger.waiting.reset();
+    const bool empty = !ledger.holdsAnything() && !ledger.others && !ledger.waiting;
     Online::setProperties(OFFLINE_GROUP, empty ? nullptr : std::make_shared<StoredLedger>(std::move(ledger)));
 }
 
-/// What `ledger` holds of the count of `item`, or of the balance without one.
-double shareOf(const OfflineLedger& ledger, const std::optional<std::string>& item) {
-    if (!item) return ledger.credits.value_or(0);
-    const ItemCounts counts = ledger.items.value_or(ItemCounts{});
-    const auto count = counts.find(*item);
-    return count == counts.end() ? 0 : count->second;
+/// The player whose changes the device makes now; none before anybody has logged in.
+std::optional<double> playerOnDevice() {
+    return Online::player && Online::player->idx != 0 ? std::optional(Online::player->idx) : std::nullopt;
 }
 
-/// Adds `delta` to what `ledger` holds of `item`, or of the balance without one.
-void addTo(OfflineLedger& ledger, const std::optional<std::string>& item, double delta) {
-    if (!item) {
-        ledger.credits = ledger.credits.value_or(0) + delta;
+/// Puts the ledger of `idx` on top of `stored`, and sets the one there aside unless it holds nothing. A
+/// ledger without a player is taken as theirs.
+void bringUp(StoredLedger& stored, std::optional<double> idx) {
+    if (!idx || stored.player == idx) return;
+    PlayerLedger& top = stored;
+    if (!top.player) {
+        top.player = idx;
         return;
     }
-    if (!ledger.items) ledger.items.emplace();
-    (*ledger.items)[*item] += static_cast<int>(delta);
+    if (!stored.others) stored.others.emplace();
+    std::vector<PlayerLedger>& others = *stored.others;
+    if (top.holdsAnything()) others.push_back(top);
+    const auto own = std::ranges::find(others, idx, &PlayerLedger::player);
+    top = own == others.end() ? PlayerLedger{.player = idx} : *own;
+    if (own != others.end()) others.erase(own);
 }
 
-/// The server's value of what `change` changes in the answer of a login; none when the answer lacks it.
-std::optional<double> serverValue(const GameInitReply& reply, const OnlineChange& change) {
-    if (!change.item) return reply.account ? std::optional(reply.account->credit) : std::nullopt;
-    if (!reply.account_items) return std::nullopt;
-    const auto count = reply.account_items->find(*change.item);
-    return count == reply.account_items->end() ? 0 : count->second;
+/// Adds to `counts` or `rings` what `change` changes, as if the server had carried it out.
+void showAsMade(const WaitingChange& change, ItemCounts* counts, double* rings) {
+    if (rings) *rings += change.kind == Change::Credit ? change.amount : -change.cost;
+    if (!counts || !change.item) return;
+    (*counts)[*change.item] +=
+        static_cast<int>(change.kind == Change::UsedItem ? -change.amount : change.amount);
+}
+
+std::vector<WaitingChange> waitingOf(std::optional<double> idx) {
+    std::vector<WaitingChange> waiting = currentLedger().waiting.value_or(std::vector<WaitingChange>{});
+    std::erase_if(waiting, [idx](const WaitingChange& change) { return change.player != idx; });
+    return waiting;
 }
 
 }  // namespace
@@ -83,7 +100,9 @@ bool OnlineGameApplication::isDisconnected() {
 void OnlineGameApplication::init() {
     defaultData.set(PLAYER_GROUP, nullptr);
     defaultData.set(ACCOUNT_GROUP, nullptr);
-    defaultData.set(OFFLINE_GROUP, StoredLedger{{.credits = 0}});
+    StoredLedger empty;
+    empty.credits = 0;
+    defaultData.set(OFFLINE_GROUP, std::move(empty));
     Service::watchChanges(whileAlive([this](CallOutcome outcome) { handleChangeOutcome(outcome); }));
     MobileApplication::init();
 }
@@ -93,21 +112,23 @@ void OnlineGameApplication::handleChangeOutcome(CallOutcome outcome) {
         if (isOnline()) mReloginDelay = FIRST_RELOGIN_DELAY;
         return;
     }
-    // A login's own upload counts too: it goes again at the next login.
+    // A login's own upload counts too, but only the attempts that are under way set the pace.
     dropConnection();
-    mRelogin.renew();
-    scheduleRelogin();
+    if (!std::exchange(mReloginPending, true)) scheduleRelogin();
 }
 
 void OnlineGameApplication::scheduleRelogin() {
-    // The probe's report leads to a login, which tells what the server has made of the change; until one
-    // succeeds, each attempt waits longer than the one before.
+    // The probe's report leads to a login, which sends the change again; until one succeeds, each attempt
+    // waits twice as long as the one before.
     setTimeout(mRelogin, mReloginDelay, [this] {
-        if (isOnline()) return;
+        if (isOnline()) {
+            mReloginPending = false;
+            return;
+        }
+        mReloginDelay = std::min(mReloginDelay * 2, LONGEST_RELOGIN_DELAY);
         probeReachability();
         scheduleRelogin();
     });
-    mReloginDelay = std::min(mReloginDelay * 2, LONGEST_RELOGIN_DELAY);
 }
 
 void OnlineGameApplication::dropConnection() {
@@ -119,6 +140,7 @@ void OnlineGameApplication::dropConnection() {
 
 void OnlineGameApplication::applicationReady() {
     MobileApplication::applicationReady();
+    takeOverOldLedger();
     account = getProperties(ACCOUNT_GROUP);
     if (account) return;
     account = std::make_shared<VO_Account>(VO_Account{.credit = DEFAULT_CREDITS});
@@ -180,7 +202,7 @@ void OnlineGameApplication::showError(const std::string& msg) {
 void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
     connectionStatus = ConnectionStatus::INITING;
     mInitGameCallback = std::move(callback);
-    mSentLedger = takeUpload();
+    mSentLedger = takeUpload(loggedIn->idx);
     player = std::move(loggedIn);
     setProperties(PLAYER_GROUP, player);
 }
@@ -189,6 +211,8 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     if (!data) return;
     connectionStatus = ConnectionStatus::ONLINE;
     mDropped = false;
+    mRelogin.renew();
+    mReloginPending = false;
 
     if (data->player) {
         player = data->player;
@@ -203,112 +227,119 @@ void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
 
 OfflineLedger OnlineGameApplication::ledgerChanges() {
     StoredLedger stored = currentLedger();
-    stored.upload.reset();
-    stored.id.reset();
-    return stored;
+    bringUp(stored, playerOnDevice());
+    OfflineLedger changes = stored;
+    changes.id.reset();
+    return changes;
 }
 
-OfflineLedger OnlineGameApplication::takeUpload() {
-    if (const StoredLedger stored = currentLedger(); stored.upload) return *stored.upload;
-    OfflineLedger upload = ledgerChanges();
-    if (!upload.holdsAChange()) return upload;
+void OnlineGameApplication::changeLedger(const std::function<void(OfflineLedger&)>& change) {
+    StoredLedger stored = currentLedger();
+    bringUp(stored, playerOnDevice());
+    change(stored);
+    if (!stored.id) stored.id = newChangeId();
+    storeLedger(std::move(stored));
+}
 
-    upload.id = toHex(secureRandomBytes(LEDGER_ID_BYTES));
-    StoredLedger taken;
-    taken.upload = upload;
-    taken.online = currentLedger().online;
-    storeLedger(taken);
+OfflineLedger OnlineGameApplication::takeUpload(double idx) {
+    const StoredLedger before = currentLedger();
+    StoredLedger stored = before;
+    bringUp(stored, idx);
+    OfflineLedger& changes = stored;
+    if (!stored.upload && !stored.holdsAChange())
+        return OfflineLedger{changes.credits, changes.items, changes.level};
+    if (!stored.upload) {
+        stored.upload = changes;
+        if (!stored.upload->id) stored.upload->id = newChangeId();
+        changes = OfflineLedger{};
+    }
+    const OfflineLedger upload = *stored.upload;
+    if (stored != before) storeLedger(std::move(stored));
     return upload;
 }
 
 void OnlineGameApplication::settleUpload(const OfflineLedger& sent, CallOutcome outcome) {
     if (settlementOf(Change::Ledger, outcome) != Settlement::Done) return;
     StoredLedger stored = currentLedger();
-    if (sent.id && stored.upload && stored.upload->id == sent.id) stored.upload.reset();
-    storeLedger(stored);
+    const auto clear = [&](PlayerLedger& ledger) {
+        if (sent.id && ledger.upload && ledger.upload->id == sent.id) ledger.upload.reset();
+    };
+    clear(stored);
+    if (stored.others) std::ranges::for_each(*stored.others, clear);
+    storeLedger(std::move(stored));
 }
 
-void OnlineGameApplication::takeServerValues(const AccountPtr& answer,
-                                             const std::optional<ItemCounts>& counts) {
-    if (answer) mServerValues[std::nullopt] = answer->credit;
-    for (const auto& [id, count] : counts.value_or(ItemCounts{})) mServerValues[id] = count;
-}
-
-double OnlineGameApplication::noteOnlineChange(const std::optional<std::string>& item, double delta) {
-    StoredLedger stored = currentLedger();
-    if (!stored.online) stored.online.emplace();
-    std::vector<OnlineChange>& online = *stored.online;
-    const double number = online.empty() ? 1 : online.back().number + 1;
-    // Calls go one at a time and in order, so the server meets this one after the upload under way and the
-    // changes still on the wire.
-    double start = mServerValues[item] + shareOf(stored.upload.value_or(OfflineLedger{}), item);
-    for (const OnlineChange& earlier : online) {
-        if (earlier.item == item && mOnlineChangesOnWire.contains(earlier.number)) start += earlier.delta;
+void OnlineGameApplication::takeOverOldLedger() {
+    const auto stored = getProperties(OFFLINE_GROUP);
+    if (!stored) return;
+    StoredLedger ledger = *stored;
+    const PlayerPtr saved = getProperties(PLAYER_GROUP);
+    const std::optional<double> owner = saved && saved->idx != 0 ? std::optional(saved->idx) : std::nullopt;
+    if (!ledger.player && ledger.holdsAnything()) ledger.player = owner;
+    if (!ledger.id && ledger.holdsAChange()) ledger.id = newChangeId();
+    for (const OnlineChange& old : ledger.online.value_or(std::vector<OnlineChange>{})) {
+        if (!owner) break;
+        if (!ledger.waiting) ledger.waiting.emplace();
+        ledger.waiting->push_back({.id = newChangeId(),
+                                   .player = *owner,
+                                   .kind = old.item ? Change::UsedItem : Change::Credit,
+                                   .item = old.item,
+                                   .amount = old.item ? -old.delta : old.delta});
     }
-    online.push_back({.item = item, .start = start, .delta = delta, .number = number});
-    storeLedger(stored);
-    mOnlineChangesOnWire.insert(number);
-    return number;
+    ledger.online.reset();
+    if (ledger != *stored) storeLedger(std::move(ledger));
 }
 
-Settlement OnlineGameApplication::settleOnlineChange(Change kind, double number, CallOutcome outcome) {
-    const Settlement settlement = settlementOf(kind, outcome);
-    mOnlineChangesOnWire.erase(number);
-    if (settlement == Settlement::AskTheServer) return settlement;
-
+std::string OnlineGameApplication::noteChange(WaitingChange change) {
+    change.id = newChangeId();
     StoredLedger stored = currentLedger();
-    std::vector<OnlineChange> online = stored.online.value_or(std::vector<OnlineChange>{});
-    const auto change = std::ranges::find(online, number, &OnlineChange::number);
-    if (change == online.end()) return settlement;
-    if (outcome == CallOutcome::Answered) mServerValues[change->item] += change->delta;
-    // Out of the online changes and into the ledger in one write, so that no kill counts it twice or never.
-    if (settlement == Settlement::IntoLedger) addTo(stored, change->item, change->delta);
-    online.erase(change);
-    stored.online = std::move(online);
-    storeLedger(stored);
+    if (!stored.waiting) stored.waiting.emplace();
+    stored.waiting->push_back(change);
+    storeLedger(std::move(stored));
+    return change.id;
+}
+
+Settlement OnlineGameApplication::settleChange(Change kind, const std::string& id, CallOutcome outcome) {
+    const Settlement settlement = settlementOf(kind, outcome);
+    if (settlement != Settlement::Done) return settlement;
+    StoredLedger stored = currentLedger();
+    if (!stored.waiting) return settlement;
+    std::erase_if(*stored.waiting, [&](const WaitingChange& change) { return change.id == id; });
+    storeLedger(std::move(stored));
     return settlement;
 }
 
-void OnlineGameApplication::decideOnlineChanges(const GameInitReply& reply) {
-    takeServerValues(reply.account, reply.account_items);
-    StoredLedger stored = currentLedger();
-    if (!stored.online) return;
-    std::vector<OnlineChange> undecided;
-    std::vector<OnlineChange> kept;
-    for (const OnlineChange& change : *stored.online) {
-        (mOnlineChangesOnWire.contains(change.number) ? kept : undecided).push_back(change);
-    }
-    std::map<std::optional<std::string>, std::vector<OnlineChange>> byItem;
-    for (const OnlineChange& change : undecided) byItem[change.item].push_back(change);
-    for (const auto& [item, changes] : byItem) {
-        const std::optional<double> server = serverValue(reply, changes.front());
-        if (!server) {
-            kept.insert(kept.end(), changes.begin(), changes.end());
-            continue;
-        }
-        decide(stored, changes, *server);
-    }
-    stored.online = std::move(kept);
-    storeLedger(stored);
+AccountPtr OnlineGameApplication::withWaiting(const AccountPtr& answer) {
+    if (!answer) return answer;
+    auto shown = std::make_shared<VO_Account>(*answer);
+    for (const WaitingChange& change : waitingOf(playerOnDevice()))
+        showAsMade(change, nullptr, &shown->credit);
+    return shown;
 }
 
-void OnlineGameApplication::decide(OfflineLedger& ledger, const std::vector<OnlineChange>& changes,
-                                   double server) {
-    // The calls went out in order, so the server holds the first few. One lost on the way while a later one
-    // arrived comes to the same when their deltas are alike, and otherwise reads as a change made elsewhere.
-    double value = changes.front().start;
-    std::size_t applied = 0;
-    while (value != server && applied < changes.size()) value += changes[applied++].delta;
-    if (value != server) {
-        trace(
-            fmt::format("[OnlineGameApplication] Another device has changed {} meanwhile: the server's {} "
-                        "stands",
-                        changes.front().item.value_or("the balance"), server));
-        return;
+std::optional<ItemCounts> OnlineGameApplication::withWaiting(const std::optional<ItemCounts>& answer) {
+    if (!answer) return answer;
+    ItemCounts shown = *answer;
+    for (const WaitingChange& change : waitingOf(playerOnDevice())) showAsMade(change, &shown, nullptr);
+    return shown;
+}
+
+void OnlineGameApplication::sendWaitingChanges(double idx) {
+    for (const WaitingChange& change : waitingOf(idx)) sendChange(change, true);
+}
+
+void OnlineGameApplication::sendChange(const WaitingChange& change, bool /*shown*/) {
+    if (change.kind == Change::UsedItem && change.item) {
+        return AccountService::consumeItem(
+            GAME_ID, change.account, *change.item, change.amount, change.id, {},
+            [id = change.id](CallOutcome outcome) { settleChange(Change::UsedItem, id, outcome); });
     }
-    for (auto rest = changes.begin() + static_cast<std::ptrdiff_t>(applied); rest != changes.end(); ++rest) {
-        addTo(ledger, rest->item, rest->delta);
-    }
+    if (change.kind != Change::Credit) return;
+    AccountService::updateCredits(
+        GAME_ID, change.account, change.amount, change.id, whileAlive([this](const AccountPtr& answer) {
+            if (answer) handleUpdateAccount(withWaiting(answer));
+        }),
+        whileAlive([this, change](CallOutcome outcome) { settleCredit(change, outcome); }));
 }
 
 void OnlineGameApplication::getAccount() {
@@ -318,28 +349,24 @@ void OnlineGameApplication::getAccount() {
 }
 
 void OnlineGameApplication::updateCredits(double amount) {
+    // The change is stored first: a kill before the balance is stored costs nothing that the next login does
+    // not bring back.
     if (!isOnline()) {
-        // The ledger's entry goes first: a kill before the balance is stored costs nothing that the next
-        // login does not bring back.
-        changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
-            ledger.credits = ledger.credits.value_or(0) + amount;
-        });
+        changeLedger([&](OfflineLedger& ledger) { ledger.credits = ledger.credits.value_or(0) + amount; });
         return creditOnDevice(amount);
     }
-    const double number = noteOnlineChange(std::nullopt, amount);
-    AccountService::updateCredits(
-        GAME_ID, account->idx, amount, whileAlive([this](const AccountPtr& answer) {
-            if (!answer) return;
-            takeServerValues(answer, std::nullopt);
-            handleUpdateAccount(answer);
-        }),
-        whileAlive([this, number, amount](CallOutcome outcome) { settleCredit(number, amount, outcome); }));
+    WaitingChange change{
+        .player = player->idx, .account = account->idx, .kind = Change::Credit, .amount = amount};
+    change.id = noteChange(change);
+    creditOnDevice(amount);
+    sendChange(change, true);
 }
 
-void OnlineGameApplication::settleCredit(double number, double amount, CallOutcome outcome) {
-    const Settlement settlement = settleOnlineChange(Change::Credit, number, outcome);
-    if (outcome == CallOutcome::Refused) return handleUpdateAccount(nullptr);
-    if (settlement == Settlement::IntoLedger) creditOnDevice(amount);
+void OnlineGameApplication::settleCredit(const WaitingChange& change, CallOutcome outcome) {
+    settleChange(Change::Credit, change.id, outcome);
+    if (outcome != CallOutcome::Refused) return;
+    account->credit -= change.amount;
+    handleUpdateAccount(nullptr);
 }
 
 void OnlineGameApplication::creditOnDevice(double amount) {

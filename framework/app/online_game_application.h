@@ -52,6 +52,11 @@ public:
     virtual void showError(const std::string& msg);
     /// Changes the balance by a signed amount of Rings.
     void updateCredits(double amount);
+    /// Changes the offline ledger of the player on the device in one write, giving it an id with the first
+    /// change that enters it.
+    static void changeLedger(const std::function<void(OfflineLedger&)>& change);
+    /// The changes of that ledger that no upload has carried.
+    static OfflineLedger ledgerChanges();
 
 protected:
     void init() override;
@@ -63,8 +68,8 @@ protected:
     void handleDeactivate() override;
 
     virtual void gotoLoginScene();
-    /// Runs at every login. The game's override then sends the offline ledger, as it is at that moment, and
-    /// passes the reply to `initGameComplete`.
+    /// Runs at every login. The game's override then sends the upload of the player's ledger that is under
+    /// way, and passes the reply to `initGameComplete`.
     virtual void initGame(PlayerPtr loggedIn, Callback callback = {});
     /// Does nothing for null.
     virtual void initGameComplete(const GameInitPtr& data);
@@ -72,27 +77,28 @@ protected:
     /// Takes and stores the account, and refreshes the scene. Null is a failure, and is shown as one.
     virtual void handleUpdateAccount(AccountPtr updated);
 
-    /// What the next upload of the ledger carries: the upload under way, or else the changes that no upload
-    /// has carried under a new id, stored so before the call leaves. Without an id when there are none.
-    static OfflineLedger takeUpload();
+    /// What the next upload of the ledger of player `idx` carries: the upload under way, or else the changes
+    /// that no upload has carried, under the id that they were stored with, stored so before the call leaves.
+    /// Without an id when there are none.
+    static OfflineLedger takeUpload(double idx);
     /// Once the server has answered `sent`, it leaves the ledger; otherwise it goes again as it is.
     static void settleUpload(const OfflineLedger& sent, CallOutcome outcome);
     /// The ledger as the last game initialisation carried it.
     const OfflineLedger& sentLedger() const { return mSentLedger; }
-    /// The changes of the ledger that no upload has carried.
-    static OfflineLedger ledgerChanges();
 
-    /// Takes the balance and the counts that an answer of the server gives.
-    void takeServerValues(const AccountPtr& answer, const std::optional<ItemCounts>& counts);
-    /// Stores, before its call leaves, a change of the count of `item` (of the balance without one) by
-    /// `delta`; gives the number that `settleOnlineChange` takes.
-    double noteOnlineChange(const std::optional<std::string>& item, double delta);
-    /// Settles the change by how its call ended: answered or refused it goes, not sent it moves into the
-    /// ledger, and otherwise it waits for a login to decide it.
-    Settlement settleOnlineChange(Change kind, double number, CallOutcome outcome);
-    /// Takes the server's values in a login's answer, and by them keeps the online changes that the server
-    /// carried out out of the ledger and moves the others into it; those still on the wire wait.
-    void decideOnlineChanges(const GameInitReply& reply);
+    /// Stores `change` under a new id, before its call leaves, and gives the id.
+    static std::string noteChange(WaitingChange change);
+    /// Answered or refused, the change with that id goes; otherwise it waits to be sent again.
+    static Settlement settleChange(Change kind, const std::string& id, CallOutcome outcome);
+    /// Sends a waiting change, or sends it again, under its id. `shown` tells whether the device shows it.
+    virtual void sendChange(const WaitingChange& change, bool shown);
+    /// What the server answered, with the player's changes that wait for an answer shown as made.
+    static AccountPtr withWaiting(const AccountPtr& answer);
+    static std::optional<ItemCounts> withWaiting(const std::optional<ItemCounts>& answer);
+    /// Sends each change of player `idx` that waits for an answer again, under its id.
+    void sendWaitingChanges(double idx);
+    /// The login on the way was started by the game itself, after the server was lost.
+    bool logsInByItself() const { return mDropped; }
 
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>
@@ -122,12 +128,12 @@ private:
     /// the next login brings them there or tells what the server has.
     void handleChangeOutcome(CallOutcome outcome);
     void scheduleRelogin();
-    void settleCredit(double number, double amount, CallOutcome outcome);
-    /// Changes the balance on the device, whose change the ledger holds already.
+    void settleCredit(const WaitingChange& change, CallOutcome outcome);
+    /// Changes the balance on the device, whose change the ledger or a waiting change holds already.
     void creditOnDevice(double amount);
-    /// Moves into `ledger` those of `changes`, all of one value, that `server` says were not carried out.
-    static void decide(OfflineLedger& ledger, const std::vector<OnlineChange>& changes, double server);
     void dropConnection();
+    /// Gives a ledger of an older version its owner and its id, and its online changes ids of their own.
+    static void takeOverOldLedger();
 
     void initPlayerServices();
     void restartPlayerServicesIfIdle();
@@ -158,16 +164,12 @@ private:
     bool mDropped = false;
     /// The next login after a change without an answer waits for it.
     Owner mRelogin;
+    bool mReloginPending = false;
     Milliseconds mReloginDelay = FIRST_RELOGIN_DELAY;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;
     /// The ledger as it went to the server with the last game initialisation.
     OfflineLedger mSentLedger;
-    /// The numbers of the online changes whose calls have not ended in this run.
-    std::set<double> mOnlineChangesOnWire;
-    /// The server's count of each item, and its balance under none, as its last answer gave them, with the
-    /// online changes that it has answered since.
-    std::map<std::optional<std::string>, double> mServerValues;
 };
 
 }  // namespace kelvane

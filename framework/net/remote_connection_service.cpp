@@ -17,8 +17,9 @@ RemoteConnectionService::RemoteConnectionService(std::string gatewayURL, Type lo
     connect(std::move(gatewayURL));
 }
 
-void RemoteConnectionService::sendCall(std::string method, Value::Array args) {
-    mWaiting.push_back({std::move(method), std::move(args)});
+void RemoteConnectionService::sendCall(std::string method, Value::Array args,
+                                       std::vector<RemotingHeader> headers) {
+    mWaiting.push_back({std::move(method), std::move(args), std::move(headers)});
     if (!mCurrentMethod) sendNextCall();
 }
 
@@ -34,7 +35,7 @@ void RemoteConnectionService::sendNextCall() {
     Call next = std::move(mWaiting.front());
     mWaiting.pop_front();
     mCurrentMethod = next.method;
-    call(std::move(next.method), mResponder, std::move(next.arguments));
+    call(std::move(next.method), mResponder, std::move(next.arguments), std::move(next.headers));
 }
 
 void RemoteConnectionService::handleResult(const Value& result) {

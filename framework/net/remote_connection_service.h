@@ -45,7 +45,7 @@ public:
     explicit RemoteConnectionService(std::string gatewayURL, Type loadedEvent = {}, Type readyEvent = {},
                                      Type faultEvent = {});
 
-    void sendCall(std::string method, Value::Array args);
+    void sendCall(std::string method, Value::Array args, std::vector<RemotingHeader> headers = {});
 
     template <class... Arguments>
     void send(std::string method, const Arguments&... arguments) {
@@ -65,6 +65,7 @@ private:
     struct Call {
         std::string method;
         Value::Array arguments;
+        std::vector<RemotingHeader> headers;
     };
 
     void sendNextCall();

@@ -18,8 +18,8 @@ public:
     static constexpr std::string_view GET_DATA = "AccountServices.getData";
 
     static void getAccount(double game_idx, double account_idx, RecordCallback<VO_Account> callback = {});
-    /// `amount` is a signed change of the balance.
-    static void updateCredits(double game_idx, double account_idx, double amount,
+    /// `amount` is a signed change of the balance. The server books each change id of a player once.
+    static void updateCredits(double game_idx, double account_idx, double amount, const ChangeId& id,
                               RecordCallback<VO_Account> callback = {}, Settle settle = {});
     /// `data` holds new values under the names of the account's fields.
     static void update(double game_idx, double account_idx, const Value::Members& data,
@@ -29,9 +29,10 @@ public:
                            const std::map<std::string, std::string>& key_data, ValueCallback callback = {});
 
     static void buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
-                        double amount, OutcomeCallback<BuyItemReply> callback = {}, Settle settle = {});
+                        double amount, const ChangeId& id, OutcomeCallback<BuyItemReply> callback = {},
+                        Settle settle = {});
     static void consumeItem(double game_idx, double account_idx, const std::string& item_type, double amount,
-                            ValueCallback callback = {}, Settle settle = {});
+                            const ChangeId& id, ValueCallback callback = {}, Settle settle = {});
 };
 
 }  // namespace kelvane

@@ -6,8 +6,9 @@ namespace kelvane {
 
 void GameService::init(double game_id, double player_idx, const std::shared_ptr<const OfflineLedger>& data,
                        RecordCallback<GameInitReply> callback, Settle settle) {
-    callChange(GAME_INIT, withoutOutcome(expectRecord(std::move(callback))), std::move(settle), game_id,
-               player_idx, data);
+    // The ledger's id goes as every change's does, and in the ledger too, where a server reads it.
+    callChange(GAME_INIT, data ? data->id : ChangeId(), withoutOutcome(expectRecord(std::move(callback))),
+               std::move(settle), game_id, player_idx, data);
 }
 
 void GameService::getMatches(double player_idx, RecordCallback<MatchListReply> callback) {
@@ -42,14 +43,15 @@ void GameService::startMatch(double match_idx, double player_idx, double other_p
 void GameService::endMatch(double match_idx, double player_idx, const std::string& data,
                            OutcomeCallback<EndMatchReply> callback) {
     // The round waits on the device already, and one is on the wire at a time.
-    callChange(END_MATCH, expectOutcome(std::move(callback)), {}, match_idx, player_idx, data);
+    callChange(END_MATCH, {}, expectOutcome(std::move(callback)), {}, match_idx, player_idx, data);
 }
 
 void GameService::completeMatch(double match_idx, double player_idx, std::function<void(double)> callback) {
-    callCommand(
-        COMPLETE_MATCH,
-        expect(std::move(callback), [](const Value& answer) { return answer.toNumber().value_or(0); }),
-        match_idx, player_idx);
+    // It pays, so a lost answer leads to a login, as a lost change does, which shows what the server paid.
+    callChange(COMPLETE_MATCH, {},
+               withoutOutcome(expect(std::move(callback),
+                                     [](const Value& answer) { return answer.toNumber().value_or(0); })),
+               {}, match_idx, player_idx);
 }
 
 void GameService::notifyMatch(double game_id, double match_idx, double player_idx,

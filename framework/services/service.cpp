@@ -37,10 +37,11 @@ public:
         listen(mGateway, Event::FAULT, [this](const Event& event) { handleFault(event); });
     }
 
-    void send(const std::string& command, AnswerCallback callback, Value::Array arguments, Settle settle) {
+    void send(const std::string& command, AnswerCallback callback, Value::Array arguments, Settle settle,
+              std::vector<RemotingHeader> headers) {
         mCallback[command] = std::move(callback);
         mSettle.push_back(std::move(settle));
-        mGateway.sendCall(command, std::move(arguments));
+        mGateway.sendCall(command, std::move(arguments), std::move(headers));
     }
 
 private:
@@ -97,9 +98,11 @@ bool Service::init(const std::string& serverURL, const std::string& version) {
     return true;
 }
 
-void Service::send(std::string_view command, AnswerCallback callback, Value::Array arguments, Settle settle) {
+void Service::send(std::string_view command, AnswerCallback callback, Value::Array arguments, Settle settle,
+                   std::vector<RemotingHeader> headers) {
     if (Gateway* gateway = findService<Gateway>()) {
-        gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(settle));
+        gateway->send(std::string(command), std::move(callback), std::move(arguments), std::move(settle),
+                      std::move(headers));
     }
 }
 

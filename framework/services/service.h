@@ -39,6 +39,10 @@ using OutcomeCallback = std::function<void(std::shared_ptr<T>, CallOutcome)>;
 /// Is told how the very call that it was given with ended.
 using Settle = std::function<void(CallOutcome)>;
 
+/// Names one change, so that the server books it once however often its call comes; none for a call that the
+/// server may take twice anyway.
+using ChangeId = std::optional<std::string>;
+
 /// The base of the facades of the game server, which share one gateway for the whole run.
 ///
 /// A wire name has one pending callback, so a second call of that name takes the first one's answer. A call
@@ -67,13 +71,19 @@ protected:
         send(command, std::move(callback), {toValue(arguments)...}, nullptr);
     }
 
-    /// As `callCommand`, for a call that changes what the player has. `settle` is told how this very call
-    /// ended, before the callback, which for a wire name may be another call's.
+    /// The header that carries a change's id.
+    static constexpr std::string_view CHANGE_ID_HEADER = "changeId";
+
+    /// As `callCommand`, for a call that changes what the player has, which carries `id` in its packet's
+    /// header. `settle` is told how this very call ended, before the callback, which for a wire name may be
+    /// another call's.
     template <class... Arguments>
-    static void callChange(std::string_view command, AnswerCallback callback, Settle settle,
-                           const Arguments&... arguments) {
+    static void callChange(std::string_view command, const ChangeId& id, AnswerCallback callback,
+                           Settle settle, const Arguments&... arguments) {
         if (!settle) settle = [](CallOutcome) {};
-        send(command, std::move(callback), {toValue(arguments)...}, std::move(settle));
+        std::vector<RemotingHeader> headers;
+        if (id) headers.push_back({.name = std::string(CHANGE_ID_HEADER), .value = *id});
+        send(command, std::move(callback), {toValue(arguments)...}, std::move(settle), std::move(headers));
     }
 
     /// For an answer that is read into a record; null for an answer of another type.
@@ -110,8 +120,8 @@ protected:
 private:
     class Gateway;
 
-    static void send(std::string_view command, AnswerCallback callback, Value::Array arguments,
-                     Settle settle);
+    static void send(std::string_view command, AnswerCallback callback, Value::Array arguments, Settle settle,
+                     std::vector<RemotingHeader> headers = {});
     static bool isPlainRecord(const Value& answer);
 };
 

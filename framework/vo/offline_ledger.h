@@ -55,40 +55,97 @@ struct OfflineLedger {
     }
 };
 
-/// A change of a count or of the balance that went to the server in a call of its own, stored before the
-/// call leaves and kept until the device knows whether the server carried it out.
-struct OnlineChange {
-    /// The item whose count it changes; none for the Rings.
+/// The kinds of change of what the player has that a call carries to the server.
+enum class Change {
+    /// An item used while online.
+    UsedItem,
+    /// Rings credited while online, such as a rewarded video's or the offer wall's.
+    Credit,
+    /// An item bought while online: its cost and its items together.
+    Purchase,
+    /// A finished round, which waits in "kept_rounds".
+    Round,
+    /// The offline ledger, uploaded by a login.
+    Ledger,
+};
+
+/// A used item, a credit or a purchase that goes to the server in a call of its own. It is stored with its id
+/// before the call leaves, and sent again under that id until the server has answered or refused it.
+struct WaitingChange {
+    std::string id;
+    /// The player who made it, whose login alone sends it, and that player's account.
+    double player = 0;
+    double account = 0;
+    Change kind = Change::UsedItem;
+    /// The item used or bought; none for a credit.
     std::optional<std::string> item;
-    /// The server's count or balance that it started from, as far as the device knows it.
-    double start = 0;
+    /// The items used or bought, or the Rings credited.
+    double amount = 0;
+    /// What a purchase costs, in Rings.
+    double cost = 0;
+
+    bool operator==(const WaitingChange&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("id", self.id);
+        field("player", self.player);
+        field("account", self.account);
+        field("kind", self.kind);
+        field("item", self.item);
+        field("amount", self.amount);
+        field("cost", self.cost);
+    }
+};
+
+/// A change of a count or of the balance as an older version stored it before its call left, without an id;
+/// read only to be taken over as a waiting change.
+struct OnlineChange {
+    std::optional<std::string> item;
     double delta = 0;
-    /// Tells it from the other online changes.
-    double number = 0;
 
     bool operator==(const OnlineChange&) const = default;
 
     static void fields(auto& self, auto&& field) {
         field("item", self.item);
-        field("start", self.start);
         field("delta", self.delta);
-        field("number", self.number);
     }
 };
 
-/// The offline ledger as the device keeps it: the changes that no upload has carried yet, the upload that
-/// went to the server under its id and whose answer is not yet on the device, and the online changes whose
-/// outcome the device does not know. The upload is sent again as it is, with its id, until that answer is.
-struct StoredLedger : OfflineLedger {
+/// One player's offline ledger: the changes that no upload has carried yet, under the id given with the first
+/// of them, and the upload that went to the server under its id and whose answer is not yet on the device.
+/// The upload is sent again as it is until that answer is.
+struct PlayerLedger : OfflineLedger {
+    /// Who made the changes; none for changes made before anybody logged in, which go with the next login.
+    std::optional<double> player;
     std::optional<OfflineLedger> upload;
+
+    bool operator==(const PlayerLedger&) const = default;
+
+    /// Whether it holds a change, sent or not.
+    bool holdsAnything() const { return upload || holdsAChange(); }
+
+    static void fields(auto& self, auto&& field) {
+        OfflineLedger::fields(self, field);
+        field("player", self.player);
+        field("upload", self.upload);
+    }
+};
+
+/// The offline ledgers as the device keeps them: that of the player who played last, the others set aside
+/// until their players log in here again, and the changes of every player that wait for an answer.
+struct StoredLedger : PlayerLedger {
+    std::optional<std::vector<PlayerLedger>> others;
     /// In the order they were made.
+    std::optional<std::vector<WaitingChange>> waiting;
+    /// What an older version stored in place of `waiting`.
     std::optional<std::vector<OnlineChange>> online;
 
     bool operator==(const StoredLedger&) const = default;
 
     static void fields(auto& self, auto&& field) {
-        OfflineLedger::fields(self, field);
-        field("upload", self.upload);
+        PlayerLedger::fields(self, field);
+        field("others", self.others);
+        field("waiting", self.waiting);
         field("online", self.online);
     }
 };

@@ -19,8 +19,8 @@ public:
     static bool inWeeklyTournament;
     static bool pushNotificationSupported;
 
-    /// Adds a signed change of an item's count to the offline ledger, and answers all the changes there.
-    static ItemCounts saveOfflineItems(const std::string& name, int value);
+    /// Adds a signed change of an item's count to the offline ledger.
+    static void saveOfflineItems(const std::string& name, int value);
     /// Counts a page view, except on the emulator.
     static void trackEvent(std::string_view category, std::string_view action);
 
@@ -36,11 +36,12 @@ protected:
     void prepareStartScene() override;
     void applicationAppear() override;
     void initGame(PlayerPtr loggedIn, Callback callback = {}) override;
+    void sendChange(const WaitingChange& change, bool shown) override;
     void gotoLoginScene() override;
     void handleSaveFailure() override;
 
-    /// Takes over the counts, unlocks the packages owned, takes the prices of the others, and rebuilds the
-    /// store's package tab. Without counts it does nothing.
+    /// Takes over the counts, all of them, unlocks the packages owned and locks those sold that are not,
+    /// takes the prices of the others, and rebuilds the store's package tab. Without counts it does nothing.
     void updateStoreData(const std::optional<ItemCounts>& account_items,
                          const std::optional<ItemPrices>& items = {});
     void loadFreeCoinRows();
@@ -72,6 +73,10 @@ private:
     void loadPuzzlePackages();
     void buyItem(const BuyItemRequest& request);
     bool buyItemOffline(const StoreRow& pack);
+    /// Sends a purchase, or sends it again, and answers `answer` once its call has ended.
+    void sendPurchase(const WaitingChange& change, bool shown, std::function<void(Purchase)> answer);
+    /// Shows the items of a purchase and its cost on the device, whose change is stored already.
+    bool showBought(const std::string& item, int amount, int cost);
     /// Takes a new balance with its item counts. Without an account it takes nothing, and answers false.
     bool takeOverAccount(const AccountPtr& updated, const std::optional<ItemCounts>& counts);
     void consumeItem(const ConsumeItemRequest& request);
@@ -96,8 +101,8 @@ private:
     bool mAppeared = false;
     /// The player whose game initialisation is on the wire.
     std::optional<double> mLoginOnWire;
-    /// The rows whose purchase got no answer, until the next login's counts tell whether the server took it.
-    std::set<std::string> mUndecidedPurchases;
+    /// The packages that must be bought before they can be played.
+    std::set<std::string> mSoldPackages;
 };
 
 }  // namespace ol

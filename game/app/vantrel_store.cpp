@@ -41,13 +41,18 @@ void Vantrel::loadPuzzlePackages() {
     if (!isTablet) std::erase_if(packages, [](const PackagePtr& package) { return package->ipad; });
 
     Config::PUZZLE_PACKAGES_INDEX.clear();
-    for (const PackagePtr& package : packages) Config::PUZZLE_PACKAGES_INDEX[package->id] = package;
+    for (const PackagePtr& package : packages) {
+        Config::PUZZLE_PACKAGES_INDEX[package->id] = package;
+        if (package->lock) mSoldPackages.insert(package->id);
+    }
 }
 
 void Vantrel::updateStoreData(const std::optional<ItemCounts>& account_items,
                               const std::optional<ItemPrices>& items) {
     if (!account_items) return;
+    // What the counts leave out, the player does not hold: another player's packages stay locked.
     changeProperties(ACCOUNT_ITEMS_GROUP, [&](ItemCounts& owned) {
+        for (auto& [id, count] : owned) count = 0;
         for (const auto& [id, count] : *account_items) owned[id] = std::max(count, 0);
     });
     Config::ACCOUNT_ITEMS = getProperties(ACCOUNT_ITEMS_GROUP);
@@ -57,7 +62,7 @@ void Vantrel::updateStoreData(const std::optional<ItemCounts>& account_items,
         rows.emplace_back(powerUpRow(PowerUp::DOUBLE_SCORE, "Double Score", "icon-powerup-double"));
     }
     for (const PackagePtr& package : Config::PUZZLE_PACKAGES) {
-        if (Config::ownedCount(package->id) > 0) package->lock = false;
+        package->lock = mSoldPackages.contains(package->id) && Config::ownedCount(package->id) <= 0;
         if (!package->lock) continue;
         if (const auto price = items ? priceOf(package->id, *items) : std::nullopt) package->cost = price;
         rows.emplace_back(package);
@@ -83,35 +88,58 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
     };
     // A copy, since a purchase rebuilds the store's rows.
     const StoreRow pack = request.pack;
-    // The server may hold it already, and only the next login can tell.
-    if (mUndecidedPurchases.contains(pack.id())) return answer(Purchase::Unanswered);
     if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(Purchase::Refused);
     if (!isOnline()) return answer(buyItemOffline(pack) ? Purchase::Bought : Purchase::Refused);
 
+    WaitingChange change{.player = player->idx,
+                         .account = account->idx,
+                         .kind = Change::Purchase,
+                         .item = pack.id(),
+                         .amount = static_cast<double>(pack.amount()),
+                         .cost = static_cast<double>(*pack.cost())};
+    change.id = noteChange(change);
+    sendPurchase(change, false, answer);
+}
+
+void Vantrel::sendChange(const WaitingChange& change, bool shown) {
+    if (change.kind == Change::Purchase) return sendPurchase(change, shown, {});
+    MatchGameApplication::sendChange(change, shown);
+}
+
+void Vantrel::sendPurchase(const WaitingChange& change, bool shown, std::function<void(Purchase)> answer) {
     const auto handleReply = [this, answer](const std::shared_ptr<BuyItemReply>& reply, CallOutcome outcome) {
-        if (reply) takeServerValues(reply->account, reply->account_items);
-        if (reply && takeOverAccount(reply->account, reply->account_items)) return answer(Purchase::Bought);
-        const bool refused = outcome == CallOutcome::Answered || outcome == CallOutcome::Refused;
-        answer(refused ? Purchase::Refused : Purchase::Unanswered);
+        const bool bought =
+            reply && takeOverAccount(withWaiting(reply->account), withWaiting(reply->account_items));
+        const bool refused = !bought && (outcome == CallOutcome::Answered || outcome == CallOutcome::Refused);
+        // A purchase that waits to be sent again shows as made, and is not offered again.
+        if (answer) answer(refused ? Purchase::Refused : Purchase::Bought);
     };
-    const auto settle = [this, id = pack.id()](CallOutcome outcome) {
-        if (settlementOf(Change::Purchase, outcome) == Settlement::AskTheServer)
-            mUndecidedPurchases.insert(id);
+    const auto settle = [this, change, shown](CallOutcome outcome) {
+        const Settlement settlement = settleChange(Change::Purchase, change.id, outcome);
+        if (settlement == Settlement::SendAgain && !shown) {
+            showBought(*change.item, static_cast<int>(change.amount), static_cast<int>(change.cost));
+        }
     };
-    AccountService::buyItem(GAME_ID, account->idx, pack.id(), *pack.cost(), pack.amount(),
+    AccountService::buyItem(GAME_ID, change.account, *change.item, change.cost, change.amount, change.id,
                             whileAlive(handleReply), whileAlive(settle));
 }
 
 bool Vantrel::buyItemOffline(const StoreRow& pack) {
     // The cost and the items are one entry, written before the counts that show them, so that no kill
     // splits the purchase: the next login books the entry whole, and takes the server's counts.
-    changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
+    changeLedger([&](OfflineLedger& ledger) {
         ledger.credits = ledger.credits.value_or(0) - *pack.cost();
         if (!ledger.items) ledger.items.emplace();
         (*ledger.items)[pack.id()] += pack.amount();
     });
-    account->credit -= *pack.cost();
-    return takeOverAccount(account, ItemCounts{{pack.id(), Config::ownedCount(pack.id()) + pack.amount()}});
+    return showBought(pack.id(), pack.amount(), *pack.cost());
+}
+
+bool Vantrel::showBought(const std::string& item, int amount, int cost) {
+    account->credit -= cost;
+    ItemCounts counts = *Config::ACCOUNT_ITEMS;
+    counts[item] += amount;
+    return takeOverAccount(account, counts);
 }
 
 bool Vantrel::takeOverAccount(const AccountPtr& updated, const std::optional<ItemCounts>& counts) {
@@ -125,26 +153,26 @@ bool Vantrel::takeOverAccount(const AccountPtr& updated, const std::optional<Ite
 void Vantrel::consumeItem(const ConsumeItemRequest& request) {
     const int amount = std::min(request.amount, Config::ownedCount(request.id));
     if (amount <= 0) return;
-    // The ledger's entry, or the online change, goes before the count that shows it.
+    // The ledger's entry, or the waiting change, goes before the count that shows it.
     const bool online = isOnline();
-    const double number = online ? noteOnlineChange(request.id, -amount) : 0;
-    if (!online) saveOfflineItems(request.id, -amount);
+    WaitingChange change{.kind = Change::UsedItem, .item = request.id, .amount = static_cast<double>(amount)};
+    if (online) {
+        change.player = player->idx;
+        change.account = account->idx;
+        change.id = noteChange(change);
+    } else {
+        saveOfflineItems(request.id, -amount);
+    }
     Config::ACCOUNT_ITEMS->at(request.id) -= amount;
     setProperties(ACCOUNT_ITEMS_GROUP, Config::ACCOUNT_ITEMS);
-    if (!online) return;
-
-    AccountService::consumeItem(GAME_ID, account->idx, request.id, amount, {},
-                                whileAlive([this, number](CallOutcome outcome) {
-                                    settleOnlineChange(Change::UsedItem, number, outcome);
-                                }));
+    if (online) sendChange(change, true);
 }
 
-ItemCounts Vantrel::saveOfflineItems(const std::string& name, int value) {
-    changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
+void Vantrel::saveOfflineItems(const std::string& name, int value) {
+    changeLedger([&](OfflineLedger& ledger) {
         if (!ledger.items) ledger.items.emplace();
         (*ledger.items)[name] += value;
     });
-    return *getProperties(OFFLINE_GROUP)->items;
 }
 
 }  // namespace ol

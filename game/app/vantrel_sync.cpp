@@ -14,6 +14,8 @@ void Vantrel::initGame(PlayerPtr loggedIn, Callback callback) {
     if (mLoginOnWire == loggedIn->idx) return;
     MatchGameApplication::initGame(loggedIn, std::move(callback));
     mLoginOnWire = loggedIn->idx;
+    // Ahead of the initialisation, whose answer then shows what the server has made of them.
+    sendWaitingChanges(loggedIn->idx);
     GameService::init(GAME_ID, loggedIn->idx, std::make_shared<OfflineLedger>(sentLedger()),
                       whileAlive([this](const GameInitPtr& reply) { handleGameInit(reply); }),
                       whileAlive([this, sent = sentLedger()](CallOutcome outcome) {
@@ -26,11 +28,13 @@ void Vantrel::handleGameInit(const GameInitPtr& reply) {
     if (!reply) return handleGameInitFailure();
 
     if (reply->matches) Config::DAILY_BONUS_DATA = reply->matches;
-    decideOnlineChanges(*reply);
-    mUndecidedPurchases.clear();
-    updateStoreData(reply->account_items, reply->items);
+    // What the device shows is this player's, with their changes that wait for an answer shown as made.
+    auto shown = std::make_shared<GameInitReply>(*reply);
+    shown->account = withWaiting(reply->account);
+    shown->account_items = withWaiting(reply->account_items);
+    updateStoreData(shown->account_items, reply->items);
     syncSingleGameLevel(*reply);
-    initGameComplete(reply);
+    initGameComplete(shown);
     applySoundSettings();
     bookRestOfLedger();
 }
@@ -42,7 +46,8 @@ void Vantrel::handleGameInitFailure() {
         const SceneUpdate failure;
         scene->update(&failure);
     }
-    Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+    // A login that the game started by itself tries again later, and the player never asked for it.
+    if (!logsInByItself()) Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
 }
 
 void Vantrel::syncSingleGameLevel(const GameInitReply& reply) {
@@ -61,11 +66,9 @@ void Vantrel::bookRestOfLedger() {
     const OfflineLedger rest = ledgerChanges().since({});
     if (!rest.credits && !rest.items) return;
 
-    const OfflineLedger upload = takeUpload();
+    const OfflineLedger upload = takeUpload(player->idx);
     const auto handleReply = [this](const GameInitPtr& reply) {
-        if (!reply) return;
-        takeServerValues(reply->account, reply->account_items);
-        takeOverAccount(reply->account, reply->account_items);
+        if (reply) takeOverAccount(withWaiting(reply->account), withWaiting(reply->account_items));
     };
     GameService::init(GAME_ID, player->idx, std::make_shared<OfflineLedger>(upload), whileAlive(handleReply),
                       [upload](CallOutcome outcome) { settleUpload(upload, outcome); });

@@ -59,7 +59,7 @@ void SingleResults::upload() const {
 void SingleResults::store(int packIndex, int puzzleIndex, const PuzzleResult& result) const {
     const std::string key = puzzleKey(packIndex, puzzleIndex);
     // The ledger's entry goes first, so that a kill between the two leaves the result for the next login.
-    CoreApplication::changeProperties(OFFLINE_GROUP, [&](OfflineLedger& ledger) {
+    Online::changeLedger([&](OfflineLedger& ledger) {
         if (!ledger.level) ledger.level.emplace();
         (*ledger.level)[mPackageId][key] = toJson(toValue(result));
     });

@@ -30,7 +30,7 @@ struct SubmitScoreRequest {
 
 /// How a purchase with Rings ended. Without the server's answer the game charges nothing and gives nothing,
 /// and the next login shows what the server did.
-enum class Purchase { Bought, Refused, Unanswered };
+enum class Purchase { Bought, Refused };
 
 struct BuyItemRequest {
     StoreRow pack;

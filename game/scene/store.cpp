@@ -129,7 +129,7 @@ void Store::buyItem(const StoreRow& item) {
 
 void Store::handlePurchase(Purchase outcome, double position) {
     mPackagesList->enabled = true;
-    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal(outcome);
+    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal();
 
     showBalance();
     mPackagesList->setValues(Config::STORE_PACKAGES_DATA);

@@ -31,8 +31,7 @@ void Alert::open(std::string title, std::string message, std::string button, Cal
     nativeStage().setFocus(nullptr);  // Nothing can be typed into the screen beneath.
 }
 
-void Alert::openPurchaseRefusal(Purchase outcome) {
-    if (outcome == Purchase::Unanswered) return open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+void Alert::openPurchaseRefusal() {
     open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
 }
 

@@ -13,8 +13,9 @@ public:
     /// callback is never called. Bind `callback` with `whileAlive`: the box may outlast its opener.
     static void open(std::string title = "Title", std::string message = "Message here",
                      std::string button = "OK", Callback callback = {});
-    /// Tells why a purchase did not take place: too few Rings, or no answer from the server.
-    static void openPurchaseRefusal(Purchase outcome);
+    /// Tells that a purchase did not take place, as when the Rings are too few; one without an answer waits
+    /// as made.
+    static void openPurchaseRefusal();
     /// Takes the box away, if there is one, and then calls its callback.
     static void close(bool dispose = true);
 

@@ -21,13 +21,15 @@ std::optional<RemotingAnswer> findAnswer(ByteView packet, std::string_view respo
 
 }  // namespace
 
-void RemotingConnection::call(std::string target, Responder responder, Value::Array arguments) {
+void RemotingConnection::call(std::string target, Responder responder, Value::Array arguments,
+                              std::vector<RemotingHeader> headers) {
     const std::string responseId = '/' + std::to_string(++mCallCount);
-    HttpRequest request{.url = mUrl,
-                        .method = HttpMethod::Post,
-                        .contentType = std::string(REMOTING_CONTENT_TYPE),
-                        .body = encodeRemotingCall({std::move(target), responseId, std::move(arguments)}),
-                        .idleTimeout = httpIdleTimeout};
+    HttpRequest request{
+        .url = mUrl,
+        .method = HttpMethod::Post,
+        .contentType = std::string(REMOTING_CONTENT_TYPE),
+        .body = encodeRemotingCall({std::move(target), responseId, std::move(arguments), std::move(headers)}),
+        .idleTimeout = httpIdleTimeout};
     fetch(*this, std::move(request),
           [this, responseId, responder = std::move(responder)](const HttpResponse& response) {
               handleResponse(response, responseId, responder);

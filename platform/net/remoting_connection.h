@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/remoting.h"
 #include "platform/data/value.h"
 #include "platform/net/http.h"
 #include "platform/runtime/events.h"
@@ -28,7 +29,8 @@ public:
     static constexpr std::string_view CALL_BAD_ANSWER = "Call.BadAnswer";
 
     void connect(std::string url) { mUrl = std::move(url); }
-    void call(std::string target, Responder responder, Value::Array arguments);
+    void call(std::string target, Responder responder, Value::Array arguments,
+              std::vector<RemotingHeader> headers = {});
 
     Milliseconds httpIdleTimeout = 30s;
 

@@ -71,9 +71,19 @@ Target makeTarget() {
     const ItemCounts items{{"powerup_1", 5}};
     const OfflineLedger ledger{-5, items,
                                OfflineLedger::Levels{{"easy", {{"0_0", toJson(toValue(result))}}}}};
-    StoredLedger stored{ledger};
+    StoredLedger stored;
+    static_cast<OfflineLedger&>(stored) = ledger;
+    stored.player = 1;
     stored.upload = ledger;
     stored.upload->id = "51953f729fab58093062e80094f365cd5f17e7bb";
+    stored.id = "9b1e0c5a3f0e4d2b8c7a6f5e4d3c2b1a09f8e7d6";
+    stored.waiting = {{.id = "2c7d",
+                       .player = 1,
+                       .account = 1,
+                       .kind = Change::Purchase,
+                       .item = "powerup_1",
+                       .amount = 5,
+                       .cost = 400}};
     const Bytes defaults = objectOf(DEFAULT_GROUP, {{DEVICE_TOKEN_KEY, "abc"}});
     return {.format = AMF3,
             .seeds = {defaults, fileOf(defaults), objectOf(LANGUAGE_GROUP, "fr"),

@@ -112,7 +112,7 @@ private:
     int mHints = 0;
 };
 
-// Cases 1 and 2: a login that cannot connect, or whose answer is lost after the server booked the ledger.
+// A login that cannot connect, or whose answer is lost after the server booked the ledger.
 TEST_F(LostAnswerJourney, AnOfflinePurchaseIsBookedWholeAndOnceWhateverBecomesOfTheLogin) {
     for (const Fault fault : {Fault::RefusedBeforeSending, Fault::AnswerLost, Fault::DroppedFromTheQueue}) {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -131,7 +131,7 @@ TEST_F(LostAnswerJourney, AnOfflinePurchaseIsBookedWholeAndOnceWhateverBecomesOf
     }
 }
 
-// Case 3: the device cannot store that the ledger has been booked.
+// The device cannot store that the ledger has been booked.
 TEST_F(LostAnswerJourney, ALedgerWhoseClearingCannotBeStoredIsNotBookedAgain) {
     startOnline();
     whileAway([&] { ASSERT_EQ(buyHints(), Purchase::Bought); });
@@ -155,32 +155,34 @@ TEST_F(LostAnswerJourney, ALedgerWhoseClearingCannotBeStoredIsNotBookedAgain) {
     }
 }
 
-// Case 4: the server sells, and its answer is lost.
+// The server sells, and its answer is lost: the purchase shows as made, and goes again under its id.
 TEST_F(LostAnswerJourney, APurchaseWhoseAnswerIsLostIsNeitherRepeatedNorForgotten) {
     startOnline();
+    const int held = Config::ownedCount(PowerUp::HINTS);
     line->failNext(AccountService::BUY_ITEM, Fault::AnswerLost);
-    EXPECT_EQ(buyHints(), Purchase::Unanswered);
-    // The row waits for the login that tells what the server did.
-    EXPECT_EQ(buyHints(), Purchase::Unanswered);
-    EXPECT_EQ(line->sentCount(AccountService::BUY_ITEM), 1);
+    EXPECT_EQ(buyHints(), Purchase::Bought);
+    EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), held + HINTS_PER_PURCHASE);
+    EXPECT_THAT(game().texts(), testing::Not(testing::Contains(Language::ALERT_CONNECTION_ERROR)));
     settleDown();
+    EXPECT_EQ(line->sentCount(AccountService::BUY_ITEM), 2);
     expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
 
     EXPECT_EQ(buyHints(), Purchase::Bought);
     expectCounted(-2 * HINTS_PRICE, 2 * HINTS_PER_PURCHASE);
 }
 
-// Case 4, at the socket: a purchase that never reached the server costs nothing, and the row sells again.
-TEST_F(LostAnswerJourney, APurchaseThatCannotConnectIsNotChargedAndCanBeRepeated) {
+// At the socket: a purchase that never reached the server shows as made and goes at the next login, and a
+// second purchase is one more.
+TEST_F(LostAnswerJourney, APurchaseThatCannotConnectIsSentAgainAndCanBeRepeated) {
     for (const Fault fault : {Fault::RefusedBeforeSending, Fault::DroppedFromTheQueue}) {
         SCOPED_TRACE(static_cast<int>(fault));
         startOnline({"player" + std::to_string(static_cast<int>(fault))});
         line->failNext(AccountService::BUY_ITEM, fault);
-        EXPECT_EQ(buyHints(), Purchase::Unanswered);
-        settleDown();
-        expectCounted(0, 0);
         EXPECT_EQ(buyHints(), Purchase::Bought);
+        settleDown();
         expectCounted(-HINTS_PRICE, HINTS_PER_PURCHASE);
+        EXPECT_EQ(buyHints(), Purchase::Bought);
+        expectCounted(-2 * HINTS_PRICE, 2 * HINTS_PER_PURCHASE);
     }
 }
 
@@ -239,7 +241,7 @@ TEST_F(LostAnswerJourney, ARoundWhoseEndIsLostEndsOnceAndReachesTheOpponent) {
     }
 }
 
-// Case 5: two logins at once, as when the player logs in by e-mail while the saved player is
+// Two logins at once, as when the player logs in by e-mail while the saved player is
 // re-authenticated.
 TEST_F(LostAnswerJourney, TwoLoginsAtOnceBookTheLedgerOnce) {
     startOnline();
@@ -254,7 +256,7 @@ TEST_F(LostAnswerJourney, TwoLoginsAtOnceBookTheLedgerOnce) {
     expectCounted(300, 0);
 }
 
-// Cases 6 and 9: a Hint whose answer is lost while the server goes on answering.
+// A Hint whose answer is lost while the server goes on answering.
 TEST_F(LostAnswerJourney, AHintWhoseAnswerIsLostCostsOneAndTheGameLogsInAgainWhereThePlayerIs) {
     startOnline();
     game().tap(Language::MAIN_BUTTON_ARCADE);
@@ -272,7 +274,7 @@ TEST_F(LostAnswerJourney, AHintWhoseAnswerIsLostCostsOneAndTheGameLogsInAgainWhe
     expectCounted(0, -1);
 }
 
-// Case 6: Hints whose calls are lost before the server has them, or whose answers are lost after, in turn.
+// Hints whose calls are lost before the server has them, or whose answers are lost after, in turn.
 TEST_F(LostAnswerJourney, HintsCostOneEachWhateverBecomesOfTheirCalls) {
     const std::vector<std::vector<Fault>> cases{
         {Fault::LostOnTheWay},
@@ -298,7 +300,7 @@ TEST_F(LostAnswerJourney, HintsCostOneEachWhateverBecomesOfTheirCalls) {
     }
 }
 
-// Case 6, while a login books the Hint used during it: the later Hint's call is lost on the way.
+// While a login books the Hint used during it, the later Hint's call is lost on the way, and goes again.
 TEST_F(LostAnswerJourney, AHintLostWhileTheLedgerIsBookedCostsOne) {
     startOnline();
     const auto whileTheRestGoes = [this] {
@@ -312,12 +314,12 @@ TEST_F(LostAnswerJourney, AHintLostWhileTheLedgerIsBookedCostsOne) {
         });
     });
     settleDown();
-    EXPECT_EQ(line->sentCount(AccountService::CONSUME_ITEM), 1);
+    EXPECT_EQ(line->sentCount(AccountService::CONSUME_ITEM), 2);
     expectCounted(0, -2);
 }
 
-// Another device uses a Hint while this one's call is lost: which of them the server has cannot be told.
-TEST_F(LostAnswerJourney, AHintLostWhileAnotherDeviceChangesTheCountLeavesTheServersCount) {
+// Another device uses two Hints while this one's call is lost: the lost one goes again, and all three count.
+TEST_F(LostAnswerJourney, AHintLostWhileAnotherDeviceChangesTheCountCountsBesideIt) {
     startOnline();
     line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
     line->beforeSending(AccountService::CONSUME_ITEM, [this] {
@@ -326,11 +328,10 @@ TEST_F(LostAnswerJourney, AHintLostWhileAnotherDeviceChangesTheCountLeavesTheSer
     });
     useHints(1);
     settleDown();
-    expectCounted(0, -2);
-    EXPECT_THAT(game().log(), testing::HasSubstr("Another device has changed"));
+    expectCounted(0, -3);
 }
 
-// Case 7: the game is killed once the Hint's change is stored, before its call has left.
+// The game is killed once the Hint's change is stored, before its call has left.
 TEST_F(LostAnswerJourney, AHintKilledBeforeItsCallLeftCostsOne) {
     startOnline();
     const TempFolder disk;
@@ -350,7 +351,7 @@ TEST_F(LostAnswerJourney, AHintKilledBeforeItsCallLeftCostsOne) {
     expectCounted(0, -1);
 }
 
-// Case 8: Rings credited online, by a rewarded video or the offer wall, whose call fails.
+// Rings credited online, by a rewarded video or the offer wall, whose call fails.
 TEST_F(LostAnswerJourney, CreditedRingsCountOnceWhateverBecomesOfTheirCall) {
     startOnline();
     double credited = 0;
@@ -367,7 +368,7 @@ TEST_F(LostAnswerJourney, CreditedRingsCountOnceWhateverBecomesOfTheirCall) {
     }
 }
 
-// Case 10: the installation file is damaged, and the server no longer knows the device.
+// The installation file is damaged, and the server no longer knows the device.
 TEST_F(LostAnswerJourney, ADeviceThatTheServerNoLongerKnowsLogsInAgainWithItsLedger) {
     startOnline();
     whileAway([&] {

@@ -76,7 +76,7 @@ TEST_F(ArcadeJourneyOnline, APackageIsBoughtAndPlayedAndFoundOnAnotherDevice) {
     }
 }
 
-TEST_F(ArcadeJourneyOnline, APurchaseThatGetsNoAnswerCostsNothingAndCanBeRepeated) {
+TEST_F(ArcadeJourneyOnline, APurchaseThatGetsNoAnswerShowsAsMadeAndIsBookedOnceTheServerIsBack) {
     TestGame game({.server = server.url()});
     registerPlayer(game, robin);
     openPackageList(game);
@@ -84,17 +84,21 @@ TEST_F(ArcadeJourneyOnline, APurchaseThatGetsNoAnswerCostsNothingAndCanBeRepeate
 
     server.stop();
     game.tap(price);
+    game.wait(1s);
     EXPECT_THAT(game.texts(),
-                AllOf(Contains(Language::ALERT_CONNECTION_ERROR), Not(Contains("Not enough RINGS"))));
+                AllOf(Not(Contains(Language::ALERT_CONNECTION_ERROR)), Not(Contains("Not enough RINGS"))));
     EXPECT_FALSE(game.find<ActivityIndicator>());
-    server.restart();
-    game.tap("OK");
-    EXPECT_EQ(shownBalance(game), "110");
-    EXPECT_EQ(price->text(), "50");
-
-    game.tap(price);
     EXPECT_EQ(shownBalance(game), "60");
     EXPECT_EQ(price->text(), "Play");
+
+    server.restart();
+    ASSERT_TRUE(game.waitUntil(OnlineGameApplication::isOnline));
+    game.wait(1s);
+    EXPECT_EQ(shownBalance(game), "60");
+    EXPECT_EQ(price->text(), "Play");
+    server::Database db(server.databasePath());
+    EXPECT_EQ(db.scalar("SELECT credit FROM accounts", {}).toNumber(), 60);
+    EXPECT_EQ(db.scalar("SELECT count FROM items WHERE item = 'pocket'", {}).toNumber(), 1);
 }
 
 }  // namespace

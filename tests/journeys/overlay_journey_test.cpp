@@ -141,6 +141,7 @@ TEST(ArcadeJourney, APendingPurchaseBlocksTheStoreAndMayOutlastIt) {
         TestGame game({}, connect);
         enterArcade(game);
         OnlineGameApplication::connectionStatus = ConnectionStatus::ONLINE;
+        OnlineGameApplication::player = std::make_shared<VO_Player>(VO_Player{.idx = 1});
         game.network().latency = 3s;
         if (granted) {
             game.network().answer(AccountService::BUY_ITEM,

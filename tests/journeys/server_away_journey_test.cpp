@@ -150,7 +150,7 @@ TEST_F(ServerAwayJourney, ARoundFinishedWhileTheServerIsAwayIsSentOnceItIsBack) 
     EXPECT_THAT(scores(game()), ElementsAre("0", total));
 }
 
-TEST_F(ServerAwayJourney, ABuyWhileTheServerIsAwayIsRefusedForTheConnectionAndCanBeRepeated) {
+TEST_F(ServerAwayJourney, ABuyWhileTheServerIsAwayShowsAsMadeAndIsBookedOnceItIsBack) {
     struct Place {
         const char* name;
         std::function<void()> open;
@@ -182,14 +182,15 @@ TEST_F(ServerAwayJourney, ABuyWhileTheServerIsAwayIsRefusedForTheConnectionAndCa
         const auto price = findPackageButton(game(), place.row);
         server.stop();
         game().tap(price);
+        game().wait(1s);
         EXPECT_THAT(game().texts(), Not(Contains(Language::STORE_ALERT_TITLE)));
-        dismiss(Language::ALERT_CONNECTION_ERROR);
-        EXPECT_EQ(Online::account->credit, rings);
+        EXPECT_THAT(game().texts(), Not(Contains(Language::ALERT_CONNECTION_ERROR)));
+        const double shown = Online::account->credit;
+        EXPECT_LT(shown, rings);
 
         restartServer();
-        game().tap(price);
-        game().wait(1s);
-        EXPECT_LT(Online::account->credit, rings);
+        game().wait(60s);
+        EXPECT_EQ(Online::account->credit, shown);
         expectAgreement();
     }
 }

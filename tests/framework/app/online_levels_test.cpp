@@ -152,7 +152,8 @@ TEST_F(OnlineLevelTest, ASavedPlayerPlaysOfflineAndGoesOnlineWhenTheInternetRetu
     ASSERT_TRUE(stage->waitUntil(App::isOnline));
     EXPECT_THAT(last(GameService::GAME_INIT),
                 MatchesRegex(R"(\[2,7,\{"credits":-50,"id":"[0-9a-f]{40}"\}\])"));
-    EXPECT_EQ(ledger(), R"({"credits":15})");
+    // The change that came meanwhile waits for the next upload under its own id, as the player's.
+    EXPECT_THAT(ledger(), MatchesRegex(R"(\{"credits":15,"id":"[0-9a-f]{40}","player":7\})"));
 }
 
 TEST_F(OnlineLevelTest, OnlyGoingOnlineLeadsFromAPuzzleToTheHub) {

@@ -58,7 +58,8 @@ TEST_F(GatewayTest, EveryOperationSendsItsWireNameAndItsArgumentsInOrder) {
          R"([2,"bob","email"])"},
         {[] { PlayerService::sendResetPassword("mail"); }, "PlayerServices.sendResetPassword", R"(["mail"])"},
         {[] { AccountService::getAccount(2, 9); }, "AccountServices.getAccount", "[2,9]"},
-        {[] { AccountService::updateCredits(2, 9, -50); }, "AccountServices.updateCredits", "[2,9,-50]"},
+        {[] { AccountService::updateCredits(2, 9, -50, "c1"); }, "AccountServices.updateCredits",
+         "[2,9,-50]"},
         {[] {
              AccountService::update(2, 9, {{"sound_enabled", 0}});
          },
@@ -67,9 +68,9 @@ TEST_F(GatewayTest, EveryOperationSendsItsWireNameAndItsArgumentsInOrder) {
              AccountService::updateData(2, 9, {{"pack", "{}"}});
          },
          "AccountServices.updateData", R"([2,9,{"pack":"{}"}])"},
-        {[] { AccountService::buyItem(2, 9, "item", 300, 5); }, "AccountServices.buyItem",
+        {[] { AccountService::buyItem(2, 9, "item", 300, 5, "c2"); }, "AccountServices.buyItem",
          R"([2,9,"item",300,5])"},
-        {[] { AccountService::consumeItem(2, 9, "item", 1); }, "AccountServices.consumeItem",
+        {[] { AccountService::consumeItem(2, 9, "item", 1, "c3"); }, "AccountServices.consumeItem",
          R"([2,9,"item",1])"},
         {[] { GameService::init(2, 7, std::make_shared<OfflineLedger>(OfflineLedger{-5})); },
          "GameServices.init", R"([2,7,{"credits":-5}])"},
@@ -103,6 +104,23 @@ TEST_F(GatewayTest, EveryOperationSendsItsWireNameAndItsArgumentsInOrder) {
     }
 }
 
+TEST_F(GatewayTest, AChangeCarriesItsIdInAHeaderThatAServerMayPassOver) {
+    server.calls.clear();
+    AccountService::consumeItem(2, 9, "item", 1, "change-1");
+    GameService::init(2, 7, std::make_shared<OfflineLedger>(OfflineLedger{.credits = -5, .id = "ledger-1"}));
+    AccountService::getAccount(2, 9);
+    run.settle();
+    ASSERT_EQ(server.calls.size(), 3U);
+    for (std::size_t call = 0; call < 2; ++call) {
+        const std::vector<RemotingHeader>& headers = server.calls[call].headers;
+        ASSERT_EQ(headers.size(), 1U);
+        EXPECT_EQ(headers[0].name, "changeId");
+        EXPECT_FALSE(headers[0].mustUnderstand);
+        EXPECT_EQ(headers[0].value, Value(call == 0 ? "change-1" : "ledger-1"));
+    }
+    EXPECT_TRUE(server.calls[2].headers.empty());
+}
+
 TEST_F(GatewayTest, OneSessionIdServesTheRunAndStaysOutOfTheLog) {
     PlayerService::init("http://other.test/", "debug");
     const std::string url = server.requests.at(0).url;
@@ -120,7 +138,7 @@ TEST_F(GatewayTest, CallsGoOutOneAtATimeAndOnlyFailuresBecomeNull) {
     server.answer(GameService::SUBMIT_SCORE, "null");
     PlayerService::endSession(record());
     PlayerService::checkUsername("bob", record());
-    AccountService::consumeItem(2, 9, "item", 1, record());
+    AccountService::consumeItem(2, 9, "item", 1, {}, record());
     GameService::submitScore(2, 1, 7, 900, record());
 
     for (std::size_t sent = 1; sent <= 4; ++sent, run.wait(160ms)) EXPECT_EQ(server.calls.size(), sent);
@@ -146,7 +164,7 @@ TEST_F(GatewayTest, EachChangeIsToldHowItsOwnCallEndedAndARefusalIsAnAnswer) {
     Service::watchChanges([&](CallOutcome outcome) { watched.push_back(outcome); });
     std::vector<std::pair<std::string, CallOutcome>> settled;
     const auto consume = [&](const std::string& item) {
-        AccountService::consumeItem(2, 9, item, 1, record(), [&settled, item](CallOutcome outcome) {
+        AccountService::consumeItem(2, 9, item, 1, {}, record(), [&settled, item](CallOutcome outcome) {
             settled.emplace_back(item, outcome);
         });
     };

@@ -121,7 +121,7 @@ TEST_F(PropertyStore, TablesOfRecordsAndTextsAreNeverStoredStale) {
 
 TEST_F(PropertyStore, TheLedgerIsStoredAsItConvertsAlone) {
     restart();
-    OfflineLedger ledger;
+    StoredLedger ledger;
     const auto expectStoredAsConverted = [&] {
         App::setProperties(OFFLINE_GROUP, ledger);
         EXPECT_EQ(stored("offline"), toValue(ledger));

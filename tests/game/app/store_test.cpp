@@ -52,8 +52,8 @@ TEST(Store, AnOnlinePurchaseChangesOnlyWhatTheServerConfirms) {
     EXPECT_EQ(Vantrel::account->credit, 1000);
     EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 5);
 
-    game.network().answer(BUY,
-                          BuyItemReply{ShellGame::initReply(600).account, ItemCounts{{PowerUp::HINTS, 12}}});
+    game.network().answer(BUY, BuyItemReply{ShellGame::initReply(600).account,
+                                            ItemCounts{{PowerUp::HINTS, 12}, {PowerUp::DOUBLE_SCORE, 5}}});
     EXPECT_EQ(game.buy(hintsRow()), true);
     EXPECT_THAT(game.sent(BUY), AllOf(SizeIs(3), Each(R"([2,70,"powerup_2",400,5])")));
     EXPECT_EQ(Vantrel::account->credit, 600);
@@ -110,7 +110,8 @@ TEST(Store, TakesTheServersCountsAndOnlyItsRealPrices) {
     EXPECT_EQ(locked[1]->cost, 33);
     EXPECT_EQ(costs(), shipped);
     EXPECT_EQ(Config::ownedCount(PowerUp::HINTS), 7);
-    EXPECT_EQ(Config::ownedCount(PowerUp::DOUBLE_SCORE), 5);
+    // What the server's counts leave out, the player does not hold.
+    EXPECT_EQ(Config::ownedCount(PowerUp::DOUBLE_SCORE), 0);
 }
 
 }  // namespace

@@ -9,12 +9,11 @@ namespace {
 constexpr const char* INIT = "GameServices.init";
 constexpr const char* UPLOAD = "AccountServices.updateData";
 
-/// The ledger that a call of "GameServices.init" carried, without its id.
-std::string ledgerWithoutId(const std::string& sentInit) {
-    Value::Members ledger = fromJson<Value::Array>(sentInit).value().at(2).members();
+/// The ledger that a call of "GameServices.init" carried, which has an id.
+std::string sentLedger(const std::string& sentInit) {
+    const platform::Value ledger = fromJson<platform::Value::Array>(sentInit).value().at(2);
     EXPECT_THAT(ledger["id"].text(), MatchesRegex("[0-9a-f]{40}"));
-    ledger.erase("id");
-    return toJson(Value::object(std::move(ledger)));
+    return toJson(ledger);
 }
 
 PuzzleResult solvedIn(int moves) {
@@ -45,7 +44,7 @@ TEST(Sync, SendsTheLedgerAndUploadsUnderTheRepliedAccount) {
     game.logIn();
 
     ASSERT_THAT(game.sent(INIT), SizeIs(1));
-    EXPECT_EQ(ledgerWithoutId(game.sent(INIT).at(0)), ledger);
+    EXPECT_EQ(sentLedger(game.sent(INIT).at(0)), ledger);
     EXPECT_THAT(game.sent(UPLOAD), ElementsAre(R"([2,70,{"p":"{\"0_0\":{}}"}])"));
     EXPECT_EQ(jsonOf(OFFLINE_GROUP), "null");
 }
@@ -63,7 +62,7 @@ TEST(Sync, AFailureIsShownAndKeepsTheLedger) {
     // Kept whole, under the id that it went with.
     EXPECT_EQ("[2,7," + toJson(toValue(Vantrel::getProperties(OFFLINE_GROUP)->upload)) + "]",
               game.sent(INIT).at(0));
-    EXPECT_EQ(ledgerWithoutId(game.sent(INIT).at(0)), ledger);
+    EXPECT_EQ(sentLedger(game.sent(INIT).at(0)), ledger);
     EXPECT_THAT(game.sent(UPLOAD), IsEmpty());
 }
 
@@ -97,7 +96,7 @@ TEST(Sync, ALedgerThatIsNotSentOrLosesItsAnswerStaysWholeAndGoesAgainUnderItsId)
         game.logIn();
         const std::vector<std::string> inits = game.sent(INIT);
         ASSERT_THAT(inits, SizeIs(taken ? 2 : 1));
-        EXPECT_EQ(ledgerWithoutId(inits.back()), ledger);
+        EXPECT_EQ(sentLedger(inits.back()), ledger);
         EXPECT_EQ(inits.front(), inits.back());
         EXPECT_EQ(jsonOf(OFFLINE_GROUP), "null");
     }

@@ -99,6 +99,8 @@ void Store::layout(bool /*animated*/) {
 void Store::update(const SceneUpdate* /*data*/) {
     if (!mCreditsList) return;
     showBalance();
+    // An answer may have settled a purchase or brought the server's counts: the rows and badges follow.
+    mPackagesList->setValues(Config::STORE_PACKAGES_DATA);
 
     const bool canEarn = MobileApplication::internetAvailable() && Config::STORE_IAP_ARRAY;
     mCreditsTab.caption->visible = mCreditsTab.pressArea->enabled = canEarn;

@@ -8,6 +8,8 @@
 #include "game/config/config.h"
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
+#include "game/ui/renderer/puzzle_package_renderer.h"
+#include "platform/controls/list.h"
 #include "platform/runtime/files.h"
 #include "tests/support/game/online_steps.h"
 #include "tests/support/net/lossy_line.h"
@@ -350,6 +352,41 @@ TEST_F(ChangeOnceJourney, AnUploadWhoseIdCannotBeStoredIsBookedOnceOverManyStart
         settleDown();
         expectCounted(alice, -HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE}});
     }
+}
+
+// A login's answer rebuilds the open store: the row of a package that the player now holds goes, and the
+// Hints badge shows the server's count.
+TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) {
+    startOnline(alice);
+    const StoreRow package = cheapestPackage();
+    game().tap(Language::STORE_TITLE);
+    require(game(), game().waitForOverlay(SceneName::STORE), "the store");
+    game().tap(Language::STORE_BUTTON_PACKAGE);
+    game().wait(1s);
+    const auto offered = [&](const std::string& id) {
+        const auto list = game().find<List<StorePuzzlePackageRenderer>>();
+        return std::ranges::any_of(list->dataProvider(), [&](const auto& row) { return row->id() == id; });
+    };
+    ASSERT_TRUE(offered(package.id()));
+
+    // Another device buys the package and five Hints meanwhile; a lost Hint leads to a login.
+    server::Database db(server.databasePath());
+    const double idx = Online::player->idx;
+    db.run("INSERT INTO items (player, item, count) VALUES (?, ?, 1)", {idx, package.id()});
+    db.run("UPDATE items SET count = count + 5 WHERE player = ? AND item = ?",
+           {idx, std::string(PowerUp::HINTS)});
+    markStart(alice);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    useHint();
+    settleDown();
+    EXPECT_FALSE(offered(package.id()));
+    const auto badge = game().find<Button>([](Button& button) {
+        const auto* row = dynamic_cast<PuzzlePackageRenderer*>(button.parent());
+        return row && row->data()->id() == PowerUp::HINTS &&
+               button.text() == std::to_string(Config::ownedCount(PowerUp::HINTS));
+    });
+    EXPECT_TRUE(badge);
+    expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
 }
 
 // The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game

@@ -190,6 +190,13 @@ TEST_F(GatewayTest, EachChangeIsToldHowItsOwnCallEndedAndARefusalIsAnAnswer) {
                                      Pair("lost", Unknown), Pair("first", NotSent), Pair("second", NotSent)));
     EXPECT_THAT(watched, ElementsAre(Refused, Answered, Unknown, NotSent, NotSent));
     EXPECT_THAT(answers, ElementsAre(Value(), Value(true), Value(), Value(), Value()));
+
+    // A call that pays is watched too, so that a lost answer leads to a login that shows what it paid.
+    server.reachable = true;
+    server.lose(GameService::COMPLETE_MATCH);
+    GameService::completeMatch(4, 7);
+    run.settle();
+    EXPECT_EQ(watched.back(), Unknown);
 }
 
 TEST_F(GatewayTest, AnAnswerOfTheWrongTypeIsAFailure) {

@@ -15,6 +15,7 @@
 #include "tests/support/net/lossy_line.h"
 #include "tests/support/runtime/project_folders.h"
 #include "tests/support/server/test_server.h"
+#include "tests/support/tour/server_away_steps.h"
 
 namespace test {
 namespace {
@@ -111,17 +112,8 @@ protected:
         game().wait(1s);
     }
 
-    /// Off the network for a moment: what the player does meanwhile goes into the ledger.
-    void whileAway(const std::function<void()>& change) {
-        server.stop();
-        game().wait(5s);
-        require(game(), !Online::isOnline(), "offline");
-        change();
-        server.restart();
-    }
-
-    /// Long enough for the game to log in again after every back-off that a test can meet.
-    void settleDown() { game().wait(70s); }
+    void whileAway(const std::function<void()>& change) { test::whileAway(game(), server, change); }
+    void settleDown() { test::settleDown(game()); }
 
     Holdings onServer(const Person& person) {
         server::Database db(server.databasePath());

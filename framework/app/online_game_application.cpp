@@ -275,18 +275,18 @@ void OnlineGameApplication::takeOverOldLedger() {
     StoredLedger ledger = *stored;
     const PlayerPtr saved = getProperties(PLAYER_GROUP);
     const std::optional<double> owner = saved && saved->idx != 0 ? std::optional(saved->idx) : std::nullopt;
-    if (!ledger.player && ledger.holdsAnything()) ledger.player = owner;
-    if (!ledger.id && ledger.holdsAChange()) ledger.id = newChangeId();
+    // Whether the server carried an online change out is not known, and the ledger books it once.
     for (const OnlineChange& old : ledger.online.value_or(std::vector<OnlineChange>{})) {
-        if (!owner) break;
-        if (!ledger.waiting) ledger.waiting.emplace();
-        ledger.waiting->push_back({.id = newChangeId(),
-                                   .player = *owner,
-                                   .kind = old.item ? Change::UsedItem : Change::Credit,
-                                   .item = old.item,
-                                   .amount = old.item ? -old.delta : old.delta});
+        if (!old.item) {
+            ledger.credits = ledger.credits.value_or(0) + old.delta;
+            continue;
+        }
+        if (!ledger.items) ledger.items.emplace();
+        (*ledger.items)[*old.item] += static_cast<int>(old.delta);
     }
     ledger.online.reset();
+    if (!ledger.player && ledger.holdsAnything()) ledger.player = owner;
+    if (!ledger.id && ledger.holdsAChange()) ledger.id = newChangeId();
     if (ledger != *stored) storeLedger(std::move(ledger));
 }
 

@@ -132,7 +132,7 @@ private:
     /// Changes the balance on the device, whose change the ledger or a waiting change holds already.
     void creditOnDevice(double amount);
     void dropConnection();
-    /// Gives a ledger of an older version its owner and its id, and its online changes ids of their own.
+    /// Gives a ledger of an older version its player and its id, and takes its online changes into it.
     static void takeOverOldLedger();
 
     void initPlayerServices();

@@ -98,7 +98,7 @@ struct WaitingChange {
 };
 
 /// A change of a count or of the balance as an older version stored it before its call left, without an id;
-/// read only to be taken over as a waiting change.
+/// read only to be taken into the ledger.
 struct OnlineChange {
     std::optional<std::string> item;
     double delta = 0;

@@ -346,6 +346,31 @@ TEST_F(ChangeOnceJourney, AnUploadWhoseIdCannotBeStoredIsBookedOnceOverManyStart
     }
 }
 
+// A ledger that an older version stored, without a player or ids and with an online change, is the stored
+// player's, and each of its changes counts once over many starts.
+TEST_F(ChangeOnceJourney, ALedgerOfAnOlderVersionIsTheStoredPlayersAndCountsOnce) {
+    startOnline(alice);
+    markStart(alice);
+    endRun();
+    server.stop();
+    launch();
+    game().wait(3s);
+    StoredLedger old;
+    old.credits = 30;
+    old.items = ItemCounts{{PowerUp::HINTS, HINTS_PER_PURCHASE}};
+    old.online = {{.item = std::string(PowerUp::HINTS), .delta = -1}};
+    Online::setProperties(OFFLINE_GROUP, old);
+    endRun();
+
+    server.restart();
+    for (int start = 0; start < 3; ++start) {
+        launch();
+        reachHub(game());
+        settleDown();
+        expectCounted(alice, 30, {{PowerUp::HINTS, HINTS_PER_PURCHASE - 1}});
+    }
+}
+
 // A login's answer rebuilds the open store: the row of a package that the player now holds goes, and the
 // Hints badge shows the server's count.
 TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) {

@@ -114,6 +114,7 @@ void OnlineGameApplication::handleChangeOutcome(CallOutcome outcome) {
     }
     // A login's own upload counts too, but only the attempts that are under way set the pace.
     dropConnection();
+    if (connectionStatus == ConnectionStatus::INITING) mChangeLostInLogin = true;
     if (!std::exchange(mReloginPending, true)) scheduleRelogin();
 }
 
@@ -201,6 +202,7 @@ void OnlineGameApplication::showError(const std::string& msg) {
 
 void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
     connectionStatus = ConnectionStatus::INITING;
+    mChangeLostInLogin = false;
     mInitGameCallback = std::move(callback);
     mSentLedger = takeUpload(loggedIn->idx);
     player = std::move(loggedIn);
@@ -210,9 +212,14 @@ void OnlineGameApplication::initGame(PlayerPtr loggedIn, Callback callback) {
 void OnlineGameApplication::initGameComplete(const GameInitPtr& data) {
     if (!data) return;
     connectionStatus = ConnectionStatus::ONLINE;
-    mDropped = false;
-    mRelogin.renew();
-    mReloginPending = false;
+    if (std::exchange(mChangeLostInLogin, false)) {
+        // A change that this login sent again is still without an answer: the next login sends it.
+        dropConnection();
+    } else {
+        mDropped = false;
+        mRelogin.renew();
+        mReloginPending = false;
+    }
 
     if (data->player) {
         player = data->player;

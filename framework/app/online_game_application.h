@@ -165,6 +165,8 @@ private:
     /// The next login after a change without an answer waits for it.
     Owner mRelogin;
     bool mReloginPending = false;
+    /// A change has ended without an answer while the login under way was not yet answered.
+    bool mChangeLostInLogin = false;
     Milliseconds mReloginDelay = FIRST_RELOGIN_DELAY;
     /// The run time of the last deactivation, until the next activation.
     std::optional<Milliseconds> mDeactivateTimeout;

@@ -274,6 +274,18 @@ TEST_F(ChangeOnceJourney, CreditsOfUnknownOutcomeCountBesideWhatTheServerPaysMea
     expectCounted(alice, 77 + 65);
 }
 
+// A change whose call is lost again when a login sends it again, while that login is answered, goes again.
+TEST_F(ChangeOnceJourney, AChangeLostAgainDuringALoginThatIsAnsweredGoesAgain) {
+    startOnline(alice);
+    markStart(alice);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    useHint();
+    settleDown();
+    EXPECT_EQ(line->sentCount(AccountService::CONSUME_ITEM), 3);
+    expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
+}
+
 // A call that reaches the server only after the login that followed its loss counts once.
 TEST_F(ChangeOnceJourney, AChangeThatArrivesAfterTheNextLoginCountsOnce) {
     startOnline(alice);

@@ -2,10 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "platform/runtime/files.h"
+#include "tests/support/runtime/project_folders.h"
+
 namespace test {
 
-TestServer::TestServer(server::Catalogue catalogue, server::HttpBounds bounds, server::HashCost hashCost)
-    : mCatalogue(std::move(catalogue)), mBounds(bounds), mHashCost(hashCost) {
+server::Catalogue TestServer::shippedCatalogue() {
+    return ol::readPackageList(platform::readFile(buildPath("assets/" + std::string(ol::PACKAGE_LIST_URL))));
+}
+
+TestServer::TestServer(server::Catalogue catalogue, server::HttpBounds bounds, server::HashCost hashCost,
+                       server::Quotas quotas)
+    : mCatalogue(std::move(catalogue)), mBounds(bounds), mHashCost(hashCost), mQuotas(quotas) {
     restart();
 }
 
@@ -16,10 +24,11 @@ void TestServer::stop() {
 
 void TestServer::restart() {
     stop();
-    mGateway.emplace(server::GatewaySettings{
-        .databasePath = databasePath(), .catalogue = mCatalogue, .hashCost = mHashCost, .clock = [this] {
-            return now();
-        }});
+    mGateway.emplace(server::GatewaySettings{.databasePath = databasePath(),
+                                             .catalogue = mCatalogue,
+                                             .hashCost = mHashCost,
+                                             .quotas = mQuotas,
+                                             .clock = [this] { return now(); }});
     mPort = mHttp.emplace(*mGateway, mPort, mBounds).port();
 }
 

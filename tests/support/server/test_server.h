@@ -14,9 +14,15 @@ public:
     /// Noon on Monday, 6 January 2025, in UTC.
     static constexpr server::Seconds START_TIME{1'736'164'800};
 
+    /// Quotas that the players of a test, who all arrive in the same minute, never reach.
+    static constexpr server::Quotas ROOMY = {.newPlayersPerAddress = 1000, .newPlayers = 1000};
+
+    /// The game's own packages, as the real server reads them.
+    static server::Catalogue shippedCatalogue();
+
     /// It is running from the start.
-    explicit TestServer(server::Catalogue catalogue = {}, server::HttpBounds bounds = {},
-                        server::HashCost hashCost = server::HashCost::Minimal);
+    explicit TestServer(server::Catalogue catalogue = shippedCatalogue(), server::HttpBounds bounds = {},
+                        server::HashCost hashCost = server::HashCost::Minimal, server::Quotas quotas = ROOMY);
 
     /// Afterwards connections are refused.
     void stop();
@@ -38,6 +44,7 @@ private:
     server::Catalogue mCatalogue;
     server::HttpBounds mBounds;
     server::HashCost mHashCost;
+    server::Quotas mQuotas;
     std::atomic<server::Seconds> mNow = START_TIME;
     int mPort = server::HttpServer::ANY_PORT;
     std::optional<server::Gateway> mGateway;

@@ -95,13 +95,14 @@ TEST_F(AccountsTest, UploadsKeepTheBetterResultOfEachPuzzle) {
         return anna.call("AccountServices.updateData",
                          {GAME_ID, anna.account, Value::object({{"easy", results}})});
     };
-    upload(R"({"a":{"bestMoveCount":9},"b":{"bestMoveCount":9},"c":{"bestMoveCount":9},"d":{},"e":{}})");
-    upload(R"({"a":{"bestMoveCount":7},"b":{"bestMoveCount":12},"c":{},"d":{"bestMoveCount":5}})");
+    upload(
+        R"({"0_0":{"bestMoveCount":9},"0_1":{"bestMoveCount":9},"0_2":{"bestMoveCount":9},"0_3":{},"0_4":{}})");
+    upload(R"({"0_0":{"bestMoveCount":7},"0_1":{"bestMoveCount":12},"0_2":{},"0_3":{"bestMoveCount":5}})");
     EXPECT_THAT(upload("damaged"), isRefused(ErrorCode::BadArgument));
 
     EXPECT_EQ(anna.init().data.value().at("easy").vdata,
-              R"({"a":{"bestMoveCount":7},"b":{"bestMoveCount":9},"c":{"bestMoveCount":9},)"
-              R"("d":{"bestMoveCount":5},"e":{}})");
+              R"({"0_0":{"bestMoveCount":7},"0_1":{"bestMoveCount":9},"0_2":{"bestMoveCount":9},)"
+              R"("0_3":{"bestMoveCount":5},"0_4":{}})");
 }
 
 TEST_F(AccountsTest, NothingCanBeOverdrawn) {
@@ -155,37 +156,41 @@ TEST_F(AccountsTest, ItemsStayWithinTheirRanges) {
     EXPECT_EQ(anna.init().account_items->size(), accounts::MOST_ITEM_KINDS);
 }
 
-TEST_F(AccountsTest, UploadedResultsAreBoundedBeforeTheyAreRead) {
+TEST_F(AccountsTest, UploadedResultsAreBoundedBeforeTheyAreReadAndKeptOnlyForPuzzlesThatExist) {
     Client anna = join("anna");
-    const auto upload = [&](Value::Members packages) {
+    const auto upload = [&](const std::string& package, const std::string& results) {
         return anna.call("AccountServices.updateData",
-                         {GAME_ID, anna.account, Value::object(std::move(packages))});
+                         {GAME_ID, anna.account, Value::object({{package, results}})});
     };
-    EXPECT_THAT(upload({{"easy", resultsOfSize(LONGEST_RESULTS + 1)}}), isRefused(ErrorCode::BadArgument));
-    EXPECT_EQ(upload({{"easy", resultsOfSize(LONGEST_RESULTS)}}), Value(true));
-    EXPECT_THAT(upload({{"easy", R"({"0_1":{"bestMoveCount":6}})"}}), isRefused(ErrorCode::BadArgument))
-        << "the stored results would grow beyond the bound";
-    EXPECT_THAT(upload({{std::string(Call::LONGEST_NAME + 1, 'p'), "{}"}}),
+    const auto onePuzzle = [](const std::string& puzzle, const std::string& record) {
+        return fmt::format(R"({{"{}":{}}})", puzzle, record);
+    };
+    EXPECT_THAT(upload("easy", resultsOfSize(LONGEST_RESULTS + 1)), isRefused(ErrorCode::BadArgument));
+    EXPECT_THAT(upload("easy", onePuzzle("0_0", recordOfSize(accounts::LONGEST_RESULT + 1))),
                 isRefused(ErrorCode::BadArgument));
-
-    Value::Members many;
-    for (std::size_t package = 1; package < accounts::MOST_RESULT_PACKAGES; ++package) {
-        many.emplace(fmt::format("package{}", package), "{}");
+    EXPECT_EQ(upload("easy", onePuzzle("0_0", recordOfSize(accounts::LONGEST_RESULT))), Value(true));
+    for (const char* puzzle : {"0_50", "1_0", "x", "0_", "_0", "0_0_0"}) {
+        EXPECT_THAT(upload("easy", onePuzzle(puzzle, "{}")), isRefused(ErrorCode::BadArgument)) << puzzle;
     }
-    EXPECT_EQ(upload(many), Value(true));
-    EXPECT_THAT(upload({{"one too many", "{}"}}), isRefused(ErrorCode::BadArgument));
-    EXPECT_EQ(upload({{"package1", R"({"0_1":{}})"}}), Value(true));
-    EXPECT_EQ(anna.init().data->size(), accounts::MOST_RESULT_PACKAGES);
+    for (const std::string& package : {std::string("made up"), std::string(Call::LONGEST_NAME + 1, 'p')}) {
+        EXPECT_THAT(upload(package, onePuzzle("0_0", "{}")), isRefused(ErrorCode::BadArgument));
+    }
+    EXPECT_EQ(upload("hard", onePuzzle("0_49", "{}")), Value(true));
+
+    const GameInitReply reply = anna.init();
+    ASSERT_EQ(reply.data->size(), 2);
+    EXPECT_EQ(reply.data->at("hard").vdata, R"({"0_49":{}})");
 }
 
 TEST_F(AccountsTest, WhatIsTooLongInALedgerIsPassedOver) {
     Client anna(mServer, "phone");
     anna.registerEmail("anna");
     const std::string longName(Call::LONGEST_NAME + 1, 'x');
-    Value::Members easy{{"0_0", recordOfSize(LONGEST_RESULTS + 1)}, {"0_1", R"({"bestMoveCount":4})"}};
+    Value::Members easy{{"0_0", recordOfSize(accounts::LONGEST_RESULT + 1)},
+                        {"0_1", R"({"bestMoveCount":4})"}};
     Value::Members hard;
     for (int puzzle = 0; puzzle < 3; ++puzzle) {
-        hard.emplace(fmt::format("0_{}", puzzle), recordOfSize(LONGEST_RESULTS / 2));
+        hard.emplace(fmt::format("0_{}", puzzle), recordOfSize(accounts::LONGEST_RESULT + 1));
     }
     const GameInitReply reply = anna.init(Value::object({
         {"items", Value::object({{longName, 1}, {"powerup_1", 1}})},
@@ -194,8 +199,26 @@ TEST_F(AccountsTest, WhatIsTooLongInALedgerIsPassedOver) {
                                  {longName, Value::object({{"0_0", "{}"}})}})},
     }));
     EXPECT_EQ(reply.account_items, (ItemCounts{{"powerup_1", 6}, {"powerup_2", 5}}));
-    ASSERT_EQ(reply.data->size(), 1) << "the merged results of \"hard\" would be too long";
+    ASSERT_EQ(reply.data->size(), 1) << "every result of \"hard\" is too long";
     EXPECT_EQ(reply.data->at("easy").vdata, R"({"0_1":{"bestMoveCount":4}})");
+}
+
+TEST_F(AccountsTest, ALedgerIsReadOnlyForThePackagesAndPuzzlesThatTheGameHas) {
+    Client anna(mServer, "phone");
+    anna.registerEmail("anna");
+    Value::Members easy;
+    Value::Members madeUp;
+    for (int puzzle = 0; puzzle < 4 * ol::PUZZLES_PER_CONTENT; ++puzzle) {
+        const std::string key =
+            fmt::format("{}_{}", puzzle / ol::PUZZLES_PER_CONTENT, puzzle % ol::PUZZLES_PER_CONTENT);
+        easy.emplace(key, R"({"bestMoveCount":4})");
+        madeUp.emplace(key, R"({"bestMoveCount":4})");
+    }
+    const GameInitReply reply = anna.init(Value::object(
+        {{"level", Value::object({{"easy", Value::object(easy)}, {"made up", Value::object(madeUp)}})}}));
+    ASSERT_EQ(reply.data->size(), 1);
+    EXPECT_EQ(parseJson(reply.data->at("easy").vdata).members().size(), ol::PUZZLES_PER_CONTENT)
+        << "the package has one content";
 }
 
 TEST_F(AccountsTest, OnlyTheSettingsCanBeUpdated) {

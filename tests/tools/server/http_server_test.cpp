@@ -25,6 +25,8 @@ using HttpServerTest = ServerTest;
 
 constexpr const char* HEAD =
     "POST /vantrel.gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n";
+constexpr const char* HEAD_OF_SESSION =
+    "POST /vantrel.gateway.php?SID={} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n";
 constexpr Milliseconds TRICKLE_INTERVAL = 20ms;
 
 /// What a client that dawdles sends at once, and then bit by bit.
@@ -40,6 +42,17 @@ const Dawdler SLOW_BODY{"slow body", std::string(HEAD) + "Content-Length: 100000
 
 /// Those who dawdle, churn or flood come from addresses of their own.
 constexpr const char* ATTACKER = "127.0.0.2";
+
+/// One of many other addresses of attackers.
+std::string attackerAddress(int number) {
+    return fmt::format("127.0.1.{}", number + 1);
+}
+
+/// A whole call to the gateway, as a client writes it.
+std::string requestOf(const std::string& sessionId, const std::string& packet) {
+    return fmt::format("{}Content-Length: {}\r\n\r\n{}", fmt::format(HEAD_OF_SESSION, sessionId),
+                       packet.size(), packet);
+}
 
 HandClient connect(const test::TestServer& server, const Dawdler& dawdler, const char* from = ATTACKER) {
     HandClient client(server.port(), from);
@@ -213,6 +226,25 @@ TEST_F(HttpServerTest, GoesOnAfterBadRequests) {
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
 }
 
+TEST_F(HttpServerTest, TheHeadsBoundCountsTheWholeHead) {
+    const std::string bulk(HttpServer::LONGEST_HEAD, 'x');
+    const std::string spaces(HttpServer::LONGEST_HEAD, ' ');
+    const std::string heads[] = {
+        fmt::format("POST {}?SID={}&padding={} HTTP/1.1\r\n\r\n", HttpServer::GATEWAY_PATH,
+                    std::string(40, 'a'), bulk),
+        fmt::format("POST {}?{} HTTP/1.1\r\n\r\n", HttpServer::GATEWAY_PATH, bulk),
+        fmt::format("{}X-Padding:{}1\r\n\r\n", HEAD, spaces),
+        fmt::format("{}X-Padding: 1{}\r\n\r\n", HEAD, spaces),
+        fmt::format("{}X-Padding: 1\r\n{}{}", HEAD, spaces, spaces),
+    };
+    for (const std::string& head : heads) {
+        const HandClient client(mServer.port(), ATTACKER);
+        client.send(head);
+        EXPECT_TRUE(isClosedSoon(client)) << head.substr(0, 60);
+    }
+    EXPECT_EQ(fetch({mServer.url()}).status, OK.code);
+}
+
 TEST_F(HttpServerTest, HonestCallsGoOnWhileOthersDawdle) {
     const Client anna = join("anna");
     constexpr int IDLE_CLIENTS = 200;
@@ -262,6 +294,37 @@ TEST_F(SlowCallsTest, OneSourcesSlowCallsWaitTheirTurnOrAreRefusedAtOnce) {
     EXPECT_GT(refused, 0);
 }
 
+TEST_F(SlowCallsTest, PasswordChecksFromManyAddressesHoldUpNoLoggedInPlayer) {
+    const Client anna = join("anna");
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> attack;
+        for (int connection = 0; connection < 16; ++connection) {
+            attack.emplace_back([&, connection](const std::stop_token& stop) {
+                const std::string from = attackerAddress(connection % 8);
+                const RemotingCall taken{
+                    "PlayerServices.registerEmail",
+                    "",
+                    {GAME_ID, "anna", "other@example.test", PASSWORD, "", "", "", DEVICE_TYPE, from}};
+                while (!stop.stop_requested()) {
+                    const HttpResponse response =
+                        fetch({.url = fmt::format("{}?SID={:0>40x}", mServer.gatewayUrl(), connection + 1),
+                               .body = packetOf(std::vector(16, taken)),
+                               .timeout = 3s,
+                               .from = from});
+                    refused += response.status == OK.code;
+                }
+            });
+        }
+        std::this_thread::sleep_for(200ms);
+
+        const Clock::time_point start = Clock::now();
+        for (int call = 0; call < 5; ++call) EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+        EXPECT_LT(Clock::now() - start, 1s);
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(FewConnectionsTest, ConnectionsThatChurnFromOtherAddressesCutNoHonestCall) {
     const Client anna = join("anna");
     const std::string packet(
@@ -285,15 +348,50 @@ TEST_F(FewConnectionsTest, ConnectionsThatChurnFromOtherAddressesCutNoHonestCall
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
 }
 
-TEST_F(FewConnectionsTest, AnAddressHoldsAFewConnectionsAndTheRestAreClosedAtOnce) {
+TEST_F(FewConnectionsTest, TheQuietestConnectionsAreCutToMakeRoomOfAnAddressAndOfAll) {
     const Client anna = join("anna");
     std::vector<HandClient> idle;
     for (std::size_t client = 0; client < 2 * FEW_CONNECTIONS.connectionsPerAddress; ++client) {
-        idle.push_back(connect(mServer, IDLE));
+        idle.push_back(connect(mServer, IDLE, anna.from.c_str()));
     }
-    EXPECT_EQ(anna.credit(), FIRST_CREDIT);
-    EXPECT_FALSE(idle.front().isClosed());
-    EXPECT_TRUE(isClosedSoon(idle.back()));
+    EXPECT_EQ(anna.credit(), FIRST_CREDIT) << "from the address of those idle connections";
+    EXPECT_TRUE(isClosedSoon(idle.front()));
+    EXPECT_FALSE(idle.back().isClosed());
+
+    for (std::size_t client = 0; client < FEW_CONNECTIONS.connections; ++client) {
+        const int addresses =
+            static_cast<int>(FEW_CONNECTIONS.connections / FEW_CONNECTIONS.connectionsPerAddress);
+        idle.push_back(connect(mServer, IDLE, attackerAddress(static_cast<int>(client) % addresses).c_str()));
+    }
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(anna.credit(), FIRST_CREDIT) << "while all connections are taken";
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST_F(LittleRoomTest, HeadsThatDeclareABodyAndSendNoneTakeNoRoom) {
+    const Client anna = join("anna");
+    const std::string head =
+        fmt::format("{}Content-Length: {}\r\n\r\n", HEAD, LITTLE_ROOM.bytesPerAddress / 2);
+    std::vector<HandClient> held;
+    for (int client = 0; client < 8; ++client)
+        held.push_back(connect(mServer, {"held", head, ""}, attackerAddress(client % 4).c_str()));
+    std::this_thread::sleep_for(100ms);
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(anna.credit(), FIRST_CREDIT);
+}
+
+TEST_F(HttpServerTest, CallsWhoseClientHasGoneAreNotWorked) {
+    const Client anna = join("anna");
+    const std::string email = "anna@example.test";
+    const RemotingCall guess{
+        "PlayerServices.loginEmail", "", {GAME_ID, email, "wrong", DEVICE_TYPE, "stranger's"}};
+    const std::string packet = packetOf(std::vector(16, guess));
+    for (int client = 0; client < 16; ++client) {
+        // Each closes as soon as it has sent its call.
+        connect(mServer, {"gone", requestOf(fmt::format("{:0>40x}", client + 1), packet), ""});
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(Client(mServer, "anna's new phone", ATTACKER).loginEmail(email)["idx"], Value(anna.idx))
+        << "no guess of theirs was counted against her at their address";
 }
 
 TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) {

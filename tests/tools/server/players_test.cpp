@@ -1,5 +1,7 @@
 #include "tools/server/services/players.h"
 
+#include <fmt/core.h>
+
 #include "framework/vo/error.h"
 #include "platform/runtime/files.h"
 #include "tests/tools/server/server_test.h"
@@ -130,6 +132,48 @@ TEST_F(PlayersTest, AStrangerWhoGuessesAsFastAsHeCanIsCheckedAFewTimesAMinute) {
     }
     EXPECT_LE(checked, 30);
     EXPECT_GE(checked, players::FREE_GUESSES);
+}
+
+TEST_F(PlayersTest, AStrangerWithManyAddressesGuessesNoFasterAndTheOwnersLoginGivesHimNoGuesses) {
+    const Client anna = join("anna");
+    const std::string email = "anna@example.test";
+    // 200 in a minute from 10 addresses, 10 every 3 seconds.
+    int checked = 0;
+    for (int guess = 1; guess <= 200; ++guess) {
+        const Client stranger(mServer, "stranger", fmt::format("127.0.0.{}", 2 + guess % 10));
+        checked += fromValue<VO_Error>(stranger.call("PlayerServices.loginEmail", {GAME_ID, email, "wrong"}))
+                       .value()
+                       .code == static_cast<int>(ErrorCode::WrongLogin);
+        if (guess % 10 == 0) mServer.advance(3s);
+    }
+    EXPECT_LE(checked, 30);
+
+    mServer.advance(1min);
+    Client stranger(mServer, "stranger", anna.from);
+    for (int guess = 0; guess < players::FREE_GUESSES; ++guess) stranger.loginEmail(email, "wrong");
+    EXPECT_EQ(Client(mServer, anna.device, anna.from).loginEmail(email)["idx"], Value(anna.idx))
+        << "a known device is never held up";
+    EXPECT_THAT(stranger.loginEmail(email, "wrong"), isRefused(ErrorCode::TooSoon));
+}
+
+class FewNewPlayersTest : public ServerTest {
+protected:
+    FewNewPlayersTest() : ServerTest({}, HashCost::Minimal, {.newPlayersPerAddress = 2, .newPlayers = 3}) {}
+
+    Value registerFrom(const std::string& name, const char* from) {
+        return Client(mServer, "device of " + name, from).registerEmail(name);
+    }
+};
+
+TEST_F(FewNewPlayersTest, NewPlayersArriveAFewAMinuteFromAnAddressAndFromAll) {
+    EXPECT_EQ(registerFrom("anna", "127.0.0.1")["username"], Value("anna"));
+    EXPECT_EQ(Client(mServer, "social").registerFacebook("1001", "Bert")["name"], Value("Bert"));
+    EXPECT_THAT(registerFrom("cleo", "127.0.0.1"), isRefused(ErrorCode::TooSoon))
+        << "the address has had two";
+    EXPECT_EQ(registerFrom("dora", "127.0.0.2")["username"], Value("dora"));
+    EXPECT_THAT(registerFrom("emil", "127.0.0.3"), isRefused(ErrorCode::TooSoon)) << "all have had three";
+    mServer.advance(1min);
+    EXPECT_EQ(registerFrom("cleo", "127.0.0.1")["username"], Value("cleo"));
 }
 
 TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {

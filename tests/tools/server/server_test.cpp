@@ -28,10 +28,13 @@ std::string nextSessionId() {
     return fmt::format("{:a>40}", ++sSessions);
 }
 
+/// Each has one content, of the puzzles "0_0" to "0_49".
 Catalogue catalogue() {
-    return {std::make_shared<ol::Package>(ol::Package{.id = "easy", .level = 1}),
-            std::make_shared<ol::Package>(ol::Package{.id = "hard", .level = 6}),
-            std::make_shared<ol::Package>(ol::Package{.id = "locked", .lock = true, .cost = 300})};
+    const std::vector<ol::ContentEntry> oneContent{{.id = "content"}};
+    return {std::make_shared<ol::Package>(ol::Package{.id = "easy", .level = 1, .contents = oneContent}),
+            std::make_shared<ol::Package>(ol::Package{.id = "hard", .level = 6, .contents = oneContent}),
+            std::make_shared<ol::Package>(
+                ol::Package{.id = "locked", .lock = true, .cost = 300, .contents = oneContent})};
 }
 
 MATCHER_P(hasErrorCode, code, "") {
@@ -178,7 +181,8 @@ testing::Matcher<Value> isRefused(ErrorCode code) {
     return hasErrorCode(code);
 }
 
-ServerTest::ServerTest(HttpBounds bounds, HashCost hashCost) : mServer(catalogue(), bounds, hashCost) {}
+ServerTest::ServerTest(HttpBounds bounds, HashCost hashCost, Quotas quotas)
+    : mServer(catalogue(), bounds, hashCost, quotas) {}
 
 Client ServerTest::join(const std::string& name) {
     Client client(mServer, "device of " + name);

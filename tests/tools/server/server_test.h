@@ -93,13 +93,15 @@ private:
 
 testing::Matcher<Value> isRefused(ErrorCode code);
 
-/// A server with the packages "easy" (level 1), "hard" (level 6) and "locked" (300 Rings).
+/// A server with the packages "easy" (level 1), "hard" (level 6) and "locked" (300 Rings), each of 50
+/// puzzles.
 class ServerTest : public testing::Test {
 protected:
     /// The starting balance and the first daily bonus.
     static constexpr double FIRST_CREDIT = 110;
 
-    explicit ServerTest(HttpBounds bounds = {}, HashCost hashCost = HashCost::Minimal);
+    explicit ServerTest(HttpBounds bounds = {}, HashCost hashCost = HashCost::Minimal,
+                        Quotas quotas = test::TestServer::ROOMY);
 
     /// A new player who has registered by e-mail and gone online.
     Client join(const std::string& name);

@@ -63,11 +63,16 @@ std::string sessionFingerprint(std::string_view sessionId) {
     return fingerprint(sessionId);
 }
 
-/// Holds one of a semaphore's places while it lives.
+/// Holds one of a semaphore's places while it lives. There is no waiting for one: a call that would wait is
+/// refused at once, so that no worker sits idle behind the passwords of others.
 template <class Semaphore>
 class Holding {
 public:
-    explicit Holding(Semaphore& semaphore) : mSemaphore(semaphore) { mSemaphore.acquire(); }
+    explicit Holding(Semaphore& semaphore) : mSemaphore(semaphore) {
+        if (!mSemaphore.try_acquire()) {
+            throw Refusal(ErrorCode::TooSoon, "Too many passwords are being checked; try again in a moment");
+        }
+    }
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;
     ~Holding() { mSemaphore.release(); }
@@ -97,14 +102,45 @@ Seconds systemTime() {
 Gateway::Gateway(GatewaySettings settings)
     : mSettings(std::move(settings)), mDatabase(mSettings.databasePath) {}
 
-Bytes Gateway::handle(const Caller& caller, ByteView request) {
-    const std::vector<RemotingCall> calls = decodeRemotingCalls(request);
-    if (calls.size() > MOST_CALLS_IN_A_PACKET) throw DataError("Too many calls in one packet");
+Gateway::Packet::Packet(Gateway& gateway, Caller caller, ByteView request)
+    : mGateway(gateway), mCaller(std::move(caller)), mCalls(decodeRemotingCalls(request)) {
+    if (mCalls.size() > MOST_CALLS_IN_A_PACKET) throw DataError("Too many calls in one packet");
+    mAnswers.reserve(mCalls.size());
+}
 
-    std::vector<RemotingAnswer> answers;
-    answers.reserve(calls.size());
-    for (const RemotingCall& call : calls) answers.push_back(answer(caller, call));
-    return encodeRemotingAnswers(answers);
+bool Gateway::Packet::answerNext() {
+    if (mAnswers.size() < mCalls.size())
+        mAnswers.push_back(mGateway.answer(mCaller, mCalls[mAnswers.size()]));
+    return mAnswers.size() < mCalls.size();
+}
+
+Bytes Gateway::handle(const Caller& caller, ByteView request) {
+    Packet packet(*this, caller, request);
+    while (packet.answerNext()) continue;
+    return packet.answers();
+}
+
+std::optional<Id> Gateway::knownPlayer(std::string_view sessionId) {
+    const std::string session = fingerprint(sessionId);
+    const std::scoped_lock lock(mSessionsMutex);
+    const auto found = mPlayers.find(session);
+    if (found == mPlayers.end()) return std::nullopt;
+    return found->second;
+}
+
+void Gateway::remember(const std::string& session, std::optional<Id> player) {
+    const std::scoped_lock lock(mSessionsMutex);
+    if (!player) {
+        mPlayers.erase(session);
+        return;
+    }
+    if (!mPlayers.insert_or_assign(session, *player).second) return;
+    mPlayersFound.push_back(session);
+    // The oldest are forgotten, and so are the places of those that went otherwise.
+    while (mPlayers.size() > REMEMBERED_SESSIONS || mPlayersFound.size() > 2 * REMEMBERED_SESSIONS) {
+        mPlayers.erase(mPlayersFound.front());
+        mPlayersFound.pop_front();
+    }
 }
 
 template <class Serve>
@@ -112,16 +148,20 @@ auto Gateway::serve(const Caller& caller, const RemotingCall& request, const Pas
                     Serve&& serve) {
     const std::scoped_lock lock(mMutex);
     Database::Transaction transaction(mDatabase);
+    const std::string session = sessionFingerprint(caller.sessionId);
     auto result = serve({.db = mDatabase,
                          .catalogue = mSettings.catalogue,
                          .hashCost = mSettings.hashCost,
+                         .quotas = mSettings.quotas,
                          .now = mSettings.clock(),
-                         .session = sessionFingerprint(caller.sessionId),
+                         .session = session,
                          .address = caller.address,
                          .arguments = request.arguments,
                          .changeId = changeIdOf(request),
                          .password = password});
     transaction.commit();
+    remember(session,
+             fromValue<Id>(mDatabase.scalar("SELECT player FROM sessions WHERE hash = ?", {session})));
     return result;
 }
 

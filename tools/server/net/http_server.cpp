@@ -2,10 +2,13 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <microhttpd.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stop_token>
@@ -16,9 +19,14 @@
 namespace server {
 namespace {
 
-/// Each connection's own memory, for its head and the bytes as they pass; it is what lets a head of
-/// `LONGEST_HEAD` arrive whole.
-constexpr std::size_t CONNECTION_MEMORY = 2 * HttpServer::LONGEST_HEAD + 16 * 1024;
+/// Each connection's own memory, for its head and the bytes as they pass. The library refuses a head that
+/// does not fit, so this bounds the whole head as it arrives, spaces and all.
+constexpr std::size_t CONNECTION_MEMORY = HttpServer::LONGEST_HEAD + 4 * 1024;
+/// A call whose request was larger hands the memory that its work made back to the system when it ends, since
+/// the allocator keeps it otherwise, and the server at rest would stay as large as at its busiest.
+constexpr std::size_t LARGE_REQUEST = std::size_t{1} << 20;
+/// Connections that the library takes beyond the bound, so that the quietest can be cut to make room.
+constexpr unsigned SPARE_CONNECTIONS = 64;
 /// What the request line takes beside the method and the path, and what a header line takes beside its name
 /// and value.
 constexpr std::size_t REQUEST_LINE_EXTRA = 12;
@@ -42,14 +50,24 @@ std::string valueOf(MHD_Connection* connection, MHD_ValueKind kind, const char* 
 }
 
 MHD_Result countHeader(void* length, MHD_ValueKind, const char* key, const char* value) {
-    *static_cast<std::size_t*>(length) += std::strlen(key) + std::strlen(value) + HEADER_LINE_EXTRA;
+    *static_cast<std::size_t*>(length) +=
+        std::strlen(key) + (value ? std::strlen(value) : 0) + HEADER_LINE_EXTRA;
     return MHD_YES;
 }
 
+/// What the library has kept of the head: the headers and the query's arguments, each with what parts them.
 std::size_t headLength(MHD_Connection* connection, const char* url, const char* method) {
     std::size_t length = std::strlen(url) + std::strlen(method) + REQUEST_LINE_EXTRA;
     MHD_get_connection_values(connection, MHD_HEADER_KIND, countHeader, &length);
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, countHeader, &length);
     return length;
+}
+
+/// Whether the client has closed its end. One that only shuts down its sending side is taken as gone too,
+/// since an HTTP client that waits for an answer does not.
+bool hasClosed(int socket) {
+    pollfd polled{.fd = socket, .events = POLLRDHUP};
+    return poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 /// Nothing when the length is not a number.
@@ -72,6 +90,9 @@ struct HttpServer::Exchange {
     ArrivedRequest request;
     /// What it holds of the budget.
     std::size_t held = 0;
+    /// When the whole request had arrived.
+    Clock::time_point arrived;
+    std::optional<PendingAnswer> pending;
     std::optional<HttpAnswer> answer;
     /// Whether its connection waits aside.
     bool isAside = false;
@@ -83,6 +104,10 @@ struct HttpServer::Link {
     std::string address;
     /// No deadline while a worker answers.
     std::optional<Clock::time_point> deadline;
+    /// When it was made, when the last bytes of a request arrived, or when the last answer was sent.
+    Clock::time_point heard;
+    /// Whether it has been cut to make room.
+    bool isCut = false;
     /// The request that is under way.
     std::unique_ptr<Exchange> exchange;
 };
@@ -113,12 +138,15 @@ struct HttpServer::Callbacks {
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const MHD_ConnectionInfo* socket =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const Clock::time_point now = Clock::now();
         auto made = std::make_unique<Link>(Link{.connection = connection,
                                                 .socket = socket->connect_fd,
                                                 .address = textOf(address->client_addr),
-                                                .deadline = Clock::now() + self.mBounds.headers});
+                                                .deadline = now + self.mBounds.headers,
+                                                .heard = now});
         *link = made.get();
         if (made->deadline < self.mNextWatch) self.mWatchTick.notify_all();
+        self.makeRoom(*made);
         self.mLinks.emplace(made.get(), std::move(made));
     }
 
@@ -128,10 +156,23 @@ struct HttpServer::Callbacks {
     }
 };
 
+bool HttpServer::Budget::fitsLocked(std::size_t heldByAddress, std::size_t bytes) const {
+    const std::size_t ownAfter = heldByAddress + bytes;
+    const std::size_t allAfter = mHeld + bytes;
+    return allAfter <= mBounds.bytes && ownAfter <= mBounds.bytesPerAddress &&
+           ownAfter <= mBounds.bytes - allAfter;
+}
+
+bool HttpServer::Budget::fits(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    const auto byAddress = mHeldBy.find(address);
+    return fitsLocked(byAddress == mHeldBy.end() ? 0 : byAddress->second, bytes);
+}
+
 bool HttpServer::Budget::take(const std::string& address, std::size_t bytes) {
     const std::scoped_lock lock(mMutex);
     std::size_t& byAddress = mHeldBy[address];
-    if (mHeld + bytes > mBounds.bytes || byAddress + bytes > mBounds.bytesPerAddress) {
+    if (!fitsLocked(byAddress, bytes)) {
         if (byAddress == 0) mHeldBy.erase(address);
         return false;
     }
@@ -165,7 +206,8 @@ HttpServer::HttpServer(Gateway& gateway, int port, HttpBounds bounds)
     : mRouter(gateway),
       mBounds(bounds),
       mBudget(mBounds),
-      mTurns(bounds.workers, bounds.waitingCalls),
+      mPlayerTurns(bounds.workers, bounds.waitingCalls),
+      mAnonymousTurns(bounds.anonymousWorkers, bounds.waitingCalls),
       mDaemon(nullptr, MHD_stop_daemon) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, HOST, &address.sin_addr);
@@ -174,8 +216,7 @@ HttpServer::HttpServer(Gateway& gateway, int port, HttpBounds bounds)
     mDaemon.reset(MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
         &Callbacks::onRequest, this, MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned>(bounds.connections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-        static_cast<unsigned>(bounds.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(bounds.connections) + SPARE_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
         static_cast<unsigned>(idleSeconds.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
         MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN), MHD_OPTION_NOTIFY_COMPLETED,
         &Callbacks::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,
@@ -190,7 +231,9 @@ HttpServer::~HttpServer() {
     const MHD_socket listening = MHD_quiesce_daemon(mDaemon.get());
     mStopping = true;
     // Those that wait are refused, so that no connection is left aside when the library stops.
-    for (const Turns::Job& waiting : mTurns.stop()) waiting();
+    for (Turns* turns : {&mPlayerTurns, &mAnonymousTurns}) {
+        for (const Turns::Job& waiting : turns->stop()) waiting();
+    }
     std::unique_lock lock(mLinksMutex);
     mAsideChanged.wait(lock, [this] { return mAside == 0; });
     lock.unlock();
@@ -209,7 +252,8 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
         .sessionId = valueOf(connection, MHD_GET_ARGUMENT_KIND, "SID"),
         .client = link.address,
     };
-    if (headLength(connection, url, method) > LONGEST_HEAD) return respond(link, refusal(HEADERS_TOO_LARGE));
+    if (headLength(connection, url, method) > LONGEST_HEAD)
+        return respond(link, refusal(HEADERS_TOO_LARGE), true);
     if (std::optional<HttpAnswer> answer = Router::screen(request)) return respond(link, std::move(*answer));
 
     // Only a declared length tells where a body ends before it has arrived.
@@ -219,10 +263,10 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
     const std::optional<std::size_t> length = declaredLength(connection);
     if (!length) return respond(link, refusal(BAD_REQUEST));
     if (*length > LARGEST_REQUEST) return respond(link, refusal(PAYLOAD_TOO_LARGE));
-    if (!mBudget.take(link.address, *length)) return respond(link, refusal(UNAVAILABLE));
+    // Room is taken as the body arrives, since a client may declare much and send nothing.
+    if (!mBudget.fits(link.address, *length)) return respond(link, refusal(UNAVAILABLE));
 
-    link.exchange = std::make_unique<Exchange>(link, std::move(request), *length);
-    link.exchange->request.body.reserve(*length);
+    link.exchange = std::make_unique<Exchange>(link, std::move(request));
     *exchange = link.exchange.get();
     return true;
 }
@@ -234,10 +278,15 @@ bool HttpServer::receive(Exchange& exchange, const char* upload, std::size_t* up
         return respond(exchange.link, *std::exchange(exchange.answer, HttpAnswer()));
     }
     if (*uploadSize > 0) {
+        // Cut off, since the library cannot answer before the body has arrived.
+        if (!mBudget.take(exchange.link.address, *uploadSize)) return false;
+        exchange.held += *uploadSize;
         exchange.request.body.append(upload, *uploadSize);
         *uploadSize = 0;
+        hear(exchange.link);
         return true;
     }
+    exchange.arrived = Clock::now();
     setAside(exchange);
     return true;
 }
@@ -251,8 +300,10 @@ void HttpServer::setAside(Exchange& exchange) {
     }
     // Set aside before it is handed on, so that a worker never wakes a connection that is not asleep.
     MHD_suspend_connection(exchange.link.connection);
-    const bool taken = mTurns.submit(exchange.link.address, exchange.request.sessionId,
-                                     [this, &exchange] { work(exchange); });
+    const std::optional<Id> player = mRouter.knownPlayer(exchange.request);
+    Turns& turns = player ? mPlayerTurns : mAnonymousTurns;
+    const bool taken = turns.submit(player ? std::to_string(*player) : exchange.link.address,
+                                    exchange.request.sessionId, [this, &exchange] { return work(exchange); });
     if (!taken) {
         exchange.answer = refusal(TOO_MANY_REQUESTS);
         MHD_resume_connection(exchange.link.connection);
@@ -268,19 +319,34 @@ void HttpServer::comeBack(Exchange& exchange) {
     mAsideChanged.notify_all();
 }
 
-void HttpServer::work(Exchange& exchange) {
-    HttpAnswer answer = refusal(UNAVAILABLE);
+bool HttpServer::work(Exchange& exchange) {
     try {
-        // An answer is known only once it is made, so none is made while others fill the room.
-        if (!mStopping && !mBudget.isFull(exchange.link.address, exchange.held)) {
-            answer = mRouter.answer(exchange.request);
+        if (!exchange.pending && isWanted(exchange)) {
+            exchange.pending.emplace(mRouter.begin(exchange.request));
+            exchange.request.body = std::string();
         }
+        // A client may go between the calls of its packet.
+        const bool goesOn = exchange.pending && !mStopping && !hasClosed(exchange.link.socket);
+        if (goesOn && exchange.pending->step()) return true;
+        finish(exchange, goesOn ? exchange.pending->take() : refusal(UNAVAILABLE));
     } catch (const std::exception& error) {
         // Such as memory for a password's hash; the server goes on.
         trace(fmt::format("A call has failed: {}", error.what()));
-        answer = refusal(INTERNAL_ERROR);
+        finish(exchange, refusal(INTERNAL_ERROR));
     }
+    return false;
+}
+
+bool HttpServer::isWanted(const Exchange& exchange) {
+    // An answer is known only once it is made, so none is made while others fill the room.
+    return !mStopping && Clock::now() - exchange.arrived <= mBounds.turn &&
+           !hasClosed(exchange.link.socket) && !mBudget.isFull(exchange.link.address, exchange.held);
+}
+
+void HttpServer::finish(Exchange& exchange, HttpAnswer answer) {
     const std::string& address = exchange.link.address;
+    exchange.pending.reset();
+    if (exchange.held >= LARGE_REQUEST) malloc_trim(0);
     mBudget.give(address, exchange.held);
     exchange.request.body = std::string();
     exchange.held = answer.body.size();
@@ -289,7 +355,7 @@ void HttpServer::work(Exchange& exchange) {
     MHD_resume_connection(exchange.link.connection);
 }
 
-bool HttpServer::respond(Link& link, HttpAnswer answer) {
+bool HttpServer::respond(Link& link, HttpAnswer answer, bool closes) {
     setDeadline(link, mBounds.answer);
     auto body = std::make_unique<std::string>(std::move(answer.body));
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
@@ -298,6 +364,7 @@ bool HttpServer::respond(Link& link, HttpAnswer answer) {
     // The library owns it from here on, and frees it with the answer.
     static_cast<void>(body.release());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    if (closes) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued =
         MHD_queue_response(link.connection, static_cast<unsigned>(answer.status.code), response);
     MHD_destroy_response(response);
@@ -306,6 +373,7 @@ bool HttpServer::respond(Link& link, HttpAnswer answer) {
 
 void HttpServer::complete(Link& link, Exchange* exchange) {
     setDeadline(link, mBounds.headers);
+    hear(link);
     if (!exchange) return;
     // The client may have gone while it waited.
     comeBack(*exchange);
@@ -317,6 +385,35 @@ void HttpServer::setDeadline(Link& link, Milliseconds after) {
     const std::scoped_lock lock(mLinksMutex);
     link.deadline = Clock::now() + after;
     if (*link.deadline < mNextWatch) mWatchTick.notify_all();
+}
+
+void HttpServer::hear(Link& link) {
+    const std::scoped_lock lock(mLinksMutex);
+    link.heard = Clock::now();
+}
+
+void HttpServer::makeRoom(const Link& made) {
+    const auto isOpen = [](const auto& entry) { return !entry.second->isCut; };
+    const auto isOwn = [&](const auto& entry) {
+        return isOpen(entry) && entry.second->address == made.address;
+    };
+    const bool tooManyOwn =
+        static_cast<std::size_t>(std::ranges::count_if(mLinks, isOwn)) >= mBounds.connectionsPerAddress;
+    if (!tooManyOwn && static_cast<std::size_t>(std::ranges::count_if(mLinks, isOpen)) < mBounds.connections)
+        return;
+
+    Link* quietest = nullptr;
+    for (const auto& entry : mLinks) {
+        Link& link = *entry.second;
+        const bool isAside = link.exchange && link.exchange->isAside;
+        if (!isOpen(entry) || isAside || (tooManyOwn && !isOwn(entry))) continue;
+        if (!quietest || link.heard < quietest->heard) quietest = &link;
+    }
+    if (!quietest) return;
+    // As at a deadline, the library closes it on its own thread.
+    shutdown(quietest->socket, SHUT_RDWR);
+    quietest->isCut = true;
+    quietest->deadline.reset();
 }
 
 void HttpServer::watchDeadlines(const std::stop_token& stop) {

@@ -22,27 +22,33 @@ struct HttpBounds {
     Milliseconds headers = std::chrono::seconds(5);
     /// From the end of the headers to the end of the body.
     Milliseconds body = std::chrono::seconds(10);
+    /// From the end of the body to the call's turn. A call that waits longer is refused, since the game has
+    /// given up on it.
+    Milliseconds turn = std::chrono::seconds(5);
     /// For taking the whole answer.
     Milliseconds answer = std::chrono::seconds(10);
-    /// The most connections at once; more wait to be taken.
+    /// The most connections at once, and from one address. Beyond them, the connection that has been quiet
+    /// longest, of all or of that address, is cut.
     std::size_t connections = 512;
-    /// The most connections at once from one address; more are closed at once.
     std::size_t connectionsPerAddress = 32;
     /// The most calls of one session that wait for their turn; more are refused at once.
     std::size_t waitingCalls = 4;
     /// The most bytes of requests that arrive, wait or are worked on, and of answers that are sent. A
-    /// request beyond them is refused at once, and so is a call whose turn comes while they are full. Each
-    /// worker may make one answer beyond them.
+    /// request that goes beyond them is cut off, and a call whose turn comes while they are full is
+    /// refused. Each worker may make one answer beyond them.
     std::size_t bytes = std::size_t{64} << 20;
-    /// Of `bytes`, the most that one address may hold.
+    /// Of `bytes`, the most that one address may hold. An address never holds more than the room that is
+    /// left to the others.
     std::size_t bytesPerAddress = std::size_t{16} << 20;
-    /// The threads that answer calls.
+    /// The threads that answer the calls of logged-in players, and those that answer the others.
     std::size_t workers = 4;
+    std::size_t anonymousWorkers = 2;
 };
 
 /// Serves a gateway, and the game's reachability probe, on the loopback interface while it lives. One thread
 /// owns every connection and takes whole requests; the calls among them are answered by the workers in fair
-/// turns (`Turns`), while their connections wait aside.
+/// turns (`Turns`), while their connections wait aside. The calls of logged-in players have workers of their
+/// own, so that no anonymous call holds them up.
 class HttpServer {
 public:
     static constexpr const char* HOST = "127.0.0.1";
@@ -77,6 +83,8 @@ private:
     public:
         explicit Budget(const HttpBounds& bounds) : mBounds(bounds) {}
 
+        /// Whether there would be room for the bytes now.
+        bool fits(const std::string& address, std::size_t bytes);
         /// False, and nothing is taken, when there is no room.
         bool take(const std::string& address, std::size_t bytes);
         /// Whether what the address or all hold, beside `own`, leaves no room.
@@ -86,6 +94,8 @@ private:
         void give(const std::string& address, std::size_t bytes);
 
     private:
+        bool fitsLocked(std::size_t heldByAddress, std::size_t bytes) const;
+
         const HttpBounds& mBounds;
         std::mutex mMutex;
         std::size_t mHeld = 0;
@@ -99,17 +109,28 @@ private:
     void setAside(Exchange& exchange);
     /// Once a worker has answered, or the client has gone.
     void comeBack(Exchange& exchange);
-    void work(Exchange& exchange);
-    bool respond(Link& link, HttpAnswer answer);
+    /// One turn of the call's work; true when another is needed.
+    bool work(Exchange& exchange);
+    /// Whether the call's client still waits for it, and there is room to make its answer.
+    bool isWanted(const Exchange& exchange);
+    void finish(Exchange& exchange, HttpAnswer answer);
+    /// `closes` ends the connection once the answer has left.
+    bool respond(Link& link, HttpAnswer answer, bool closes = false);
     void complete(Link& link, Exchange* exchange);
     void setDeadline(Link& link, Milliseconds after);
+    /// Notes that bytes of a request have arrived on the link, or an answer has left.
+    void hear(Link& link);
+    /// Cuts the connection that has been quiet longest when `made` is one too many, of its address or of
+    /// all. Those whose calls wait aside are spared. Under the links' lock.
+    void makeRoom(const Link& made);
     /// Cuts off the connections that are past their deadline.
     void watchDeadlines(const std::stop_token& stop);
 
     Router mRouter;
     HttpBounds mBounds;
     Budget mBudget;
-    Turns mTurns;
+    Turns mPlayerTurns;
+    Turns mAnonymousTurns;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> mDaemon;
     int mPort = ANY_PORT;
 

@@ -29,22 +29,34 @@ std::optional<HttpAnswer> Router::screen(const ArrivedRequest& request) {
     return plain(NOT_FOUND);
 }
 
-HttpAnswer Router::answer(const ArrivedRequest& call) const {
+PendingAnswer Router::begin(const ArrivedRequest& call) const {
     const bool packed = call.contentEncoding == "deflate" || call.contentEncoding == "gzip";
     if (!packed && !call.contentEncoding.empty() && call.contentEncoding != "identity") {
-        return plain(UNSUPPORTED_TYPE);
+        return PendingAnswer(plain(UNSUPPORTED_TYPE));
     }
     try {
         // The length of a packed body says nothing of what it unpacks to, so the unpacking has a bound.
         const Bytes unpacked = packed ? inflate(asBytes(call.body), LARGEST_REQUEST) : Bytes();
-        const Bytes answer = mGateway.handle({.address = call.client, .sessionId = call.sessionId},
-                                             packed ? ByteView(unpacked) : asBytes(call.body));
-        return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = std::string(asText(answer))};
+        return PendingAnswer(Gateway::Packet(mGateway, {.address = call.client, .sessionId = call.sessionId},
+                                             packed ? ByteView(unpacked) : asBytes(call.body)));
     } catch (const InflatedTooLarge&) {
-        return plain(PAYLOAD_TOO_LARGE);
+        return PendingAnswer(plain(PAYLOAD_TOO_LARGE));
     } catch (const DataError& error) {
-        return plain(BAD_REQUEST, error.what());
+        return PendingAnswer(plain(BAD_REQUEST, error.what()));
     }
+}
+
+std::optional<Id> Router::knownPlayer(const ArrivedRequest& call) const {
+    return mGateway.knownPlayer(call.sessionId);
+}
+
+bool PendingAnswer::step() {
+    if (!mPacket) return false;
+    if (mPacket->answerNext()) return true;
+    mAnswer = {.contentType = std::string(REMOTING_CONTENT_TYPE),
+               .body = std::string(asText(mPacket->answers()))};
+    mPacket.reset();
+    return false;
 }
 
 }  // namespace server

@@ -41,6 +41,21 @@ struct HttpAnswer {
     std::string body;
 };
 
+/// The answer to a call while it is made, one message of its packet at a time.
+class PendingAnswer {
+public:
+    explicit PendingAnswer(HttpAnswer answer) : mAnswer(std::move(answer)) {}
+    explicit PendingAnswer(Gateway::Packet packet) : mPacket(std::move(packet)) {}
+
+    /// Makes the next part, and tells whether another is left.
+    bool step();
+    HttpAnswer take() { return std::move(mAnswer); }
+
+private:
+    std::optional<Gateway::Packet> mPacket;
+    HttpAnswer mAnswer;
+};
+
 /// Answers the game's reachability probe and its calls to the gateway. It works on whole requests and
 /// answers, and never touches a socket, so a client that dawdles holds up none of its threads.
 class Router {
@@ -57,8 +72,10 @@ public:
     /// The answer to a request that is no call, or to a call of a type that the gateway does not read.
     static std::optional<HttpAnswer> screen(const ArrivedRequest& request);
 
-    /// Answers a call, on any thread.
-    HttpAnswer answer(const ArrivedRequest& call) const;
+    /// Begins to answer a call, on any thread; the answer is whole at once when the call is no packet.
+    PendingAnswer begin(const ArrivedRequest& call) const;
+    /// The player of the session, when the gateway knows him already.
+    std::optional<Id> knownPlayer(const ArrivedRequest& call) const;
 
 private:
     Gateway& mGateway;

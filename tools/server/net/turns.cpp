@@ -15,7 +15,8 @@ void passOn(std::deque<std::string>& turns, std::deque<std::string>::iterator tu
 
 }  // namespace
 
-Turns::Turns(std::size_t workers, std::size_t waiting) : mMostWaiting(waiting) {
+Turns::Turns(std::size_t workers, std::size_t waiting)
+    : mMostWaiting(waiting), mMostAtOnce(std::max<std::size_t>(1, workers / 2)) {
     for (std::size_t worker = 0; worker < workers; ++worker) mWorkers.emplace_back([this] { work(); });
 }
 
@@ -64,7 +65,7 @@ std::vector<Turns::Job> Turns::stop() {
 std::optional<Turns::Turn> Turns::take() {
     for (auto address = mTurns.begin(); address != mTurns.end(); ++address) {
         Address& source = mAddresses.at(*address);
-        if (source.working >= MOST_AT_ONCE) continue;
+        if (source.working >= mMostAtOnce) continue;
         const auto session = std::ranges::find_if(
             source.turns, [&](const std::string& name) { return !source.sessions.at(name).working; });
         if (session == source.turns.end()) continue;
@@ -82,11 +83,17 @@ std::optional<Turns::Turn> Turns::take() {
     return std::nullopt;
 }
 
-void Turns::finish(const Turn& turn) {
+void Turns::finish(Turn& turn, bool needsAnother) {
     Address& source = mAddresses.at(turn.address);
     Session& own = source.sessions.at(turn.session);
     own.working = false;
     --source.working;
+    if (needsAnother) {
+        if (source.turns.empty()) mTurns.push_back(turn.address);
+        if (own.waiting.empty()) source.turns.push_back(turn.session);
+        own.waiting.push_front(std::move(turn.job));
+        return;
+    }
     if (own.waiting.empty()) source.sessions.erase(turn.session);
     if (source.sessions.empty()) mAddresses.erase(turn.address);
 }
@@ -99,9 +106,9 @@ void Turns::work() {
         if (mStopping) return;
 
         lock.unlock();
-        turn->job();
+        const bool needsAnother = turn->job();
         lock.lock();
-        finish(*turn);
+        finish(*turn, needsAnother);
         // A session or an address that was held back may go on now.
         mChanged.notify_all();
     }

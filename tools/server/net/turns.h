@@ -13,14 +13,13 @@
 namespace server {
 
 /// Works through jobs on a few threads, in fair turns. Each session has at most one job in work and each
-/// address `MOST_AT_ONCE`; the addresses take turns, and so do the sessions of one address. So a source's
-/// jobs never stand before another's more than one at a time, however many it sends.
+/// address half the workers; the addresses take turns, and so do the sessions of one address. So a source's
+/// jobs never stand before another's more than one at a time, however many it sends. An address is whatever
+/// the caller groups sessions by, such as the network address or the player.
 class Turns {
 public:
-    using Job = std::function<void()>;
-
-    /// Fewer than the workers, so that one address never has all of them.
-    static constexpr std::size_t MOST_AT_ONCE = 2;
+    /// One turn of a job's work: true when it needs another, which it waits for behind the others.
+    using Job = std::function<bool()>;
 
     /// `waiting` is the most jobs that one session may have waiting.
     Turns(std::size_t workers, std::size_t waiting);
@@ -54,11 +53,14 @@ private:
 
     /// The next job that may be worked on, which is taken from its queue.
     std::optional<Turn> take();
-    void finish(const Turn& turn);
+    /// Puts the job back in its session's queue when it needs another turn.
+    void finish(Turn& turn, bool needsAnother);
     void work();
 
     /// The most jobs that one session may have waiting.
     std::size_t mMostWaiting;
+    /// Fewer than the workers, when there are several, so that one address never has all of them.
+    std::size_t mMostAtOnce;
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::map<std::string, Address> mAddresses;

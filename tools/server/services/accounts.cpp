@@ -1,6 +1,7 @@
 #include "tools/server/services/accounts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "framework/vo/replies.h"
@@ -27,9 +28,38 @@ constexpr Setting SETTINGS[] = {
 };
 
 /// Nothing for a text that is no JSON object, or is too long to be read.
-std::optional<Value::Members> readRecord(std::string_view text) {
-    if (text.size() > LONGEST_RESULTS) return std::nullopt;
+std::optional<Value::Members> readRecord(std::string_view text, std::size_t longest) {
+    if (text.size() > longest) return std::nullopt;
     return fromJson<Value::Members>(text);
+}
+
+ol::PackagePtr packageOf(const Call& call, const std::string& item) {
+    const auto found = std::ranges::find(call.catalogue, item, &ol::Package::id);
+    return found == call.catalogue.end() ? nullptr : *found;
+}
+
+/// Whether `key` names a puzzle of the package: the content's position, "_", and the puzzle's.
+bool hasPuzzle(const ol::Package& package, std::string_view key) {
+    std::size_t content = 0;
+    std::size_t puzzle = 0;
+    const char* end = key.data() + key.size();
+    const auto [separator, contentError] = std::from_chars(key.data(), end, content);
+    if (contentError != std::errc() || separator == end || *separator != '_') return false;
+    const auto [last, puzzleError] = std::from_chars(separator + 1, end, puzzle);
+    return puzzleError == std::errc() && last == end && content < package.contents.size() &&
+           puzzle < ol::PUZZLES_PER_CONTENT;
+}
+
+/// Of the results that were sent for the package, those of its puzzles. Null when the game has no such
+/// package.
+std::optional<Value::Members> ownPuzzles(const Call& call, const std::string& id, const Value& sent) {
+    const ol::PackagePtr package = packageOf(call, id);
+    if (!package || !sent.isObject()) return std::nullopt;
+    Value::Members kept;
+    for (const auto& [puzzle, result] : sent.members()) {
+        if (hasPuzzle(*package, puzzle)) kept.emplace(puzzle, result);
+    }
+    return kept;
 }
 
 /// The count stops at zero. False, and nothing changes, when the count would go beyond what the game can
@@ -44,9 +74,12 @@ bool addItems(Database& db, Id player, const std::string& item, int amount) {
     return true;
 }
 
-ol::PackagePtr packageOf(const Call& call, const std::string& item) {
-    const auto found = std::ranges::find(call.catalogue, item, &ol::Package::id);
-    return found == call.catalogue.end() ? nullptr : *found;
+/// Whether the results are those of puzzles that the game has in the package, each within its bound.
+bool isOwnPackage(const Call& call, const std::string& package, const Value::Members& results) {
+    const auto own = ownPuzzles(call, package, Value::object(results));
+    return own && own->size() == results.size() && std::ranges::all_of(results, [](const auto& result) {
+               return toJson(result.second).size() <= LONGEST_RESULT;
+           });
 }
 
 bool holdsPackage(const Call& call, Id player, const std::string& item) {
@@ -66,15 +99,10 @@ bool isBetter(const Value& result, const Value& other) {
 }
 
 /// Keeps the better result of each puzzle, so that no device can undo what another has reached. False, and
-/// nothing changes, when the results would be too long, or the package one too many.
+/// nothing changes, when the results would be too long.
 bool mergeResults(const Call& call, Id player, const std::string& package, const Value::Members& incoming) {
     const Value stored =
         call.db.scalar("SELECT vdata FROM puzzle_results WHERE player = ? AND vkey = ?", {player, package});
-    const auto packages = call.db.scalar("SELECT count(*) FROM puzzle_results WHERE player = ?", {player});
-    if (!Call::isShortText(package) || (stored.isNull() && packages.toNumber() >= MOST_RESULT_PACKAGES)) {
-        return false;
-    }
-
     Value::Members merged = fromJson<Value::Members>(stored.text()).value_or(Value::Members());
     for (const auto& [puzzle, result] : incoming) {
         if (result.isObject() && !isBetter(merged[puzzle], result)) merged[puzzle] = result;
@@ -119,6 +147,26 @@ void addCredit(Database& db, Id player, std::int64_t amount) {
     db.run("UPDATE accounts SET credit = max(0, credit + ?) WHERE player_idx = ?", {amount, player});
 }
 
+OfflineLedger readLedger(const Call& call, const Value& sent) {
+    if (!sent.isObject()) return {};
+    Value::Members kept = sent.members();
+    kept.erase("items");
+    kept.erase("level");
+    if (sent["items"].isObject() && sent["items"].members().size() <= MOST_ITEM_KINDS) {
+        kept.emplace("items", sent["items"]);
+    }
+    if (sent["level"].isObject()) {
+        Value::Members levels;
+        for (const auto& [package, results] : sent["level"].members()) {
+            if (auto own = ownPuzzles(call, package, results)) {
+                levels.emplace(package, Value::object(std::move(*own)));
+            }
+        }
+        kept.emplace("level", Value::object(std::move(levels)));
+    }
+    return fromValue<OfflineLedger>(Value::object(std::move(kept))).value_or(OfflineLedger());
+}
+
 void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
     std::int64_t credit = wholePart(ledger.credits.value_or(0));
     for (const auto& [item, amount] : ledger.items.value_or(ItemCounts())) {
@@ -133,8 +181,11 @@ void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
     addCredit(call.db, player, credit);
     for (const auto& [package, texts] : ledger.level.value_or(OfflineLedger::Levels())) {
         Value::Members results;
-        for (const auto& [puzzle, text] : texts) results[puzzle] = toValue(readRecord(text));
-        mergeResults(call, player, package, results);
+        for (const auto& [puzzle, text] : texts) {
+            if (auto record = readRecord(text, LONGEST_RESULT))
+                results.emplace(puzzle, Value::object(std::move(*record)));
+        }
+        if (!results.empty()) mergeResults(call, player, package, results);
     }
 }
 
@@ -170,8 +221,9 @@ Value updateData(const Call& call) {
     if (!packages) throw Refusal(ErrorCode::BadArgument, "No results");
     if (!changes::book(call, player)) return true;
     for (const auto& [package, text] : packages->members()) {
-        const auto results = readRecord(text.text());
-        if (!results || !mergeResults(call, player, package, *results)) {
+        const auto results = readRecord(text.text(), LONGEST_RESULTS);
+        if (!results || !isOwnPackage(call, package, *results) ||
+            !mergeResults(call, player, package, *results)) {
             throw Refusal(ErrorCode::BadArgument, "The results are unreadable, or beyond their bounds");
         }
     }

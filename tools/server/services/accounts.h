@@ -10,8 +10,9 @@ namespace server::accounts {
 /// before it is read, so that the players and their answers stay small: those of the largest package, 350
 /// puzzles, take about 50 KiB.
 inline constexpr std::size_t LONGEST_RESULTS = 128 * 1024;
-/// Packages with results, of which the game has 41.
-inline constexpr std::size_t MOST_RESULT_PACKAGES = 64;
+/// The most bytes in the JSON text of one puzzle's result, where the game writes some 130. Results are kept
+/// only for the puzzles that the game has, so this bounds what a player stores.
+inline constexpr std::size_t LONGEST_RESULT = 256;
 /// Each power-up and package is one; the game has two power-ups and 31 packages to buy.
 inline constexpr std::size_t MOST_ITEM_KINDS = 64;
 
@@ -28,6 +29,10 @@ std::optional<std::map<std::string, VO_Data>> puzzleResults(Database& db, Id pla
 
 /// Changes the balance, which stops at zero.
 void addCredit(Database& db, Id player, std::int64_t amount);
+/// What of an offline ledger the server reads: results only of the puzzles that the game has, and items of
+/// at most `MOST_ITEM_KINDS` kinds, picked out before anything is read, so that what a ledger costs is
+/// bounded by the game and not by what a client sends.
+OfflineLedger readLedger(const Call& call, const Value& sent);
 /// Books what a device has done offline. What is unreadable is passed over, since the device would send a
 /// refused ledger again and again, and so is a package that the account holds already, whose price is not
 /// charged.

@@ -47,6 +47,14 @@ struct PasswordOutcome {
     std::string hash;
 };
 
+/// What clients may make the server store in a minute, so that the cheapest calls grow the database by
+/// little. A test may give other ones.
+struct Quotas {
+    /// New players from one address, and from all.
+    int newPlayersPerAddress = 4;
+    int newPlayers = 8;
+};
+
 /// One remote call while it is served. Arguments are read by their position on the wire, and reading one
 /// that is missing or has the wrong shape throws a `Refusal`.
 struct Call {
@@ -56,6 +64,7 @@ struct Call {
     Database& db;
     const Catalogue& catalogue;
     HashCost hashCost;
+    const Quotas& quotas;
     Seconds now;
     /// The fingerprint of the caller's session id.
     std::string session;

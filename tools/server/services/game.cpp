@@ -25,7 +25,7 @@ std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
 
 Value init(const Call& call) {
     const Id player = call.ownPlayer(1);
-    const OfflineLedger ledger = fromValue<OfflineLedger>(call.value(2)).value_or(OfflineLedger());
+    const OfflineLedger ledger = accounts::readLedger(call, call.value(2));
     if (changes::book(call, player, ledger.id)) accounts::applyLedger(call, player, ledger);
     // The list pays the daily bonus, so it comes before the account is read.
     return toValue(GameInitReply{

@@ -16,6 +16,10 @@ namespace {
 /// A session is forgotten at the first login of anybody after this time.
 constexpr Seconds SESSION_LIFE = std::chrono::days(30);
 constexpr std::size_t LONGEST_MADE_USERNAME = 32;
+/// What the quotas of new players count.
+constexpr Seconds QUOTA_TIME = std::chrono::minutes(1);
+/// Where the guesses for a player from every address are counted.
+constexpr const char* EVERY_ADDRESS = "";
 
 /// The arguments that the three registrations share.
 struct Registration {
@@ -47,6 +51,10 @@ void requireFreeUsername(Database& db, const std::string& username) {
     if (findByUsername(db, username)) throw Refusal(ErrorCode::Taken, "The user name is taken");
 }
 
+void requireFreeEmail(Database& db, const std::string& email) {
+    if (findByEmail(db, email)) throw Refusal(ErrorCode::Taken, "The e-mail address is taken");
+}
+
 /// "Big Tom" gives "big_tom", or "big_tom2" when that is taken.
 std::string makeUsername(Database& db, std::string_view name) {
     std::string stem;
@@ -61,8 +69,22 @@ std::string makeUsername(Database& db, std::string_view name) {
     return username;
 }
 
+/// Refuses a new player beyond the quotas of the minute, from the caller's address or from all.
+void requireRoomForNewPlayer(const Call& call) {
+    call.db.run("DELETE FROM arrivals WHERE date <= ?", {(call.now - QUOTA_TIME).count()});
+    const Value fromAddress =
+        call.db.scalar("SELECT count(*) FROM arrivals WHERE address = ?", {call.address});
+    const Value fromAll = call.db.scalar("SELECT count(*) FROM arrivals");
+    if (fromAddress.toNumber() >= call.quotas.newPlayersPerAddress ||
+        fromAll.toNumber() >= call.quotas.newPlayers) {
+        throw Refusal(ErrorCode::TooSoon, "Too many new players; try again in a minute");
+    }
+}
+
 /// Turns an invited person into a player with an account.
 void admit(const Call& call, Id player, const std::string& username, const Registration& registration) {
+    requireRoomForNewPlayer(call);
+    call.db.run("INSERT INTO arrivals VALUES (?, ?)", {call.address, call.now.count()});
     call.db.run("UPDATE players SET username = ?, first_name = ?, last_name = ?, name = ? WHERE idx = ?",
                 {username, registration.firstName, registration.lastName,
                  registration.name.empty() ? username : registration.name, player});
@@ -112,22 +134,29 @@ bool knowsDevice(Database& db, Id player, const std::string& device) {
         .truthy();
 }
 
-/// The moment from which a stranger's device at that address may try as many passwords for the player as
-/// `FREE_GUESSES`; each try puts it off by `GUESS_INTERVAL`. No row is kept once it has passed.
-Seconds guessesFreeFrom(const Call& call, Id player) {
-    const Value stored = call.db.scalar("SELECT free_date FROM guesses WHERE player = ? AND address = ?",
-                                        {player, call.address});
+/// The moment from which strangers' devices at `address` may try as many passwords for the player as
+/// `free`; each try puts it off by `GUESS_INTERVAL`. No row is kept once it has passed.
+Seconds guessesFreeFrom(const Call& call, Id player, const std::string& address) {
+    const Value stored =
+        call.db.scalar("SELECT free_date FROM guesses WHERE player = ? AND address = ?", {player, address});
     return std::max(Seconds(fromValue<Seconds::rep>(stored).value_or(0)), call.now);
 }
 
+/// Counts a stranger's guess against his address and against every address, so that many addresses do not
+/// guess faster than a few.
 void countGuess(const Call& call, Id player) {
-    const Seconds free = guessesFreeFrom(call, player);
-    if (free - call.now > GUESS_INTERVAL * (FREE_GUESSES - 1)) {
-        throw Refusal(ErrorCode::TooSoon, "Too many passwords from here; try again in a few seconds");
+    const std::pair<std::string, int> counts[] = {{call.address, FREE_GUESSES},
+                                                  {EVERY_ADDRESS, FREE_GUESSES_FROM_ALL}};
+    for (const auto& [address, free] : counts) {
+        if (guessesFreeFrom(call, player, address) - call.now > GUESS_INTERVAL * (free - 1)) {
+            throw Refusal(ErrorCode::TooSoon, "Too many passwords from here; try again in a few seconds");
+        }
     }
     call.db.run("DELETE FROM guesses WHERE free_date <= ?", {call.now.count()});
-    call.db.run("REPLACE INTO guesses VALUES (?, ?, ?)",
-                {player, call.address, (free + GUESS_INTERVAL).count()});
+    for (const auto& [address, free] : counts) {
+        call.db.run("REPLACE INTO guesses VALUES (?, ?, ?)",
+                    {player, address, (guessesFreeFrom(call, player, address) + GUESS_INTERVAL).count()});
+    }
 }
 
 /// The call carries no token of the social network, and every player sees the social ids of others, so the
@@ -187,8 +216,7 @@ Value loginEmail(const Call& call) {
     const std::string device = call.optionalName(4);
     if (!player || !call.password.matches)
         throw Refusal(ErrorCode::WrongLogin, "Wrong e-mail address or password");
-    // The owner's address is free again at once.
-    call.db.run("DELETE FROM guesses WHERE player = ? AND address = ?", {*player, call.address});
+    // The guesses stay counted: a stranger at the same address must not get fresh ones from the owner.
     return logIn(call, *player, device);
 }
 
@@ -201,6 +229,10 @@ Value checkEmail(const Call& call) {
 }
 
 PasswordWork registerEmailPassword(const Call& call) {
+    // What would refuse the registration is known before the costly hash.
+    requireFreeUsername(call.db, call.name(1));
+    requireFreeEmail(call.db, call.name(2));
+    requireRoomForNewPlayer(call);
     return {.password = call.name(3)};
 }
 
@@ -209,7 +241,7 @@ Value registerEmail(const Call& call) {
     const std::string email = call.name(2);
     const Registration registration(call);
     requireFreeUsername(call.db, username);
-    if (findByEmail(call.db, email)) throw Refusal(ErrorCode::Taken, "The e-mail address is taken");
+    requireFreeEmail(call.db, email);
 
     const Id player = inviteByEmail(call, 0, email, registration.name);
     admit(call, player, username, registration);

@@ -7,10 +7,11 @@
 namespace server::players {
 
 /// How many passwords for one player may be tried at once from one address, on devices that have never
-/// logged in as that player. Then one more may be tried each `GUESS_INTERVAL`, and the count comes back
-/// with time. A device that has logged in as the player is never held up, and neither is any other
-/// address, so a stranger cannot lock the owner out.
+/// logged in as that player, and how many from all addresses. Then one more may be tried each
+/// `GUESS_INTERVAL`, and the counts come back with time. A device that has logged in as the player is never
+/// held up, so a stranger cannot lock the owner out of his own devices.
 inline constexpr int FREE_GUESSES = 5;
+inline constexpr int FREE_GUESSES_FROM_ALL = 10;
 inline constexpr Seconds GUESS_INTERVAL{3};
 /// The newest sessions that one device keeps for one player; an older one is logged out.
 inline constexpr int MOST_SESSIONS_PER_DEVICE = 4;

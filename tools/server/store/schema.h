@@ -40,6 +40,10 @@ CREATE TABLE IF NOT EXISTS sessions (
     login_date INTEGER NOT NULL,
     device TEXT NOT NULL DEFAULT ''
 );
+CREATE TABLE IF NOT EXISTS arrivals (
+    address TEXT NOT NULL,
+    date INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS invitations (
     guest INTEGER PRIMARY KEY REFERENCES players,
     host INTEGER NOT NULL REFERENCES players

@@ -38,6 +38,8 @@ constexpr Seconds ANSWER_LIMIT = 5s;
 constexpr int WRONG_LOGIN = 4;
 
 int gPort = 0;
+/// What the attack has done: connections opened, packets sent, or calls answered.
+std::atomic<int> gAttacks = 0;
 
 std::string sourceAddress(int number) {
     return fmt::format("127.0.0.{}", number + 2);
@@ -179,6 +181,7 @@ void keepOpen(int count, const std::function<int(int)>& open, const std::atomic<
             if (sockets[at] >= 0 && !isClosed(sockets[at], 0ms)) continue;
             if (sockets[at] >= 0) close(sockets[at]);
             sockets[at] = open(static_cast<int>(at));
+            gAttacks += sockets[at] >= 0;
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -204,7 +207,8 @@ Attack heldHeads() {
 
 Attack idleConnections() {
     return [](const std::atomic<bool>& stop) {
-        keepOpen(512, [](int at) { return connectFrom(sourceAddress(at % 16)); }, stop);
+        keepOpen(
+            512, [](int at) { return connectFrom(sourceAddress(at % 16)); }, stop);
     };
 }
 
@@ -225,7 +229,7 @@ Attack passwordChecks(const Player& honest) {
                                      "",
                                      {GAME_ID, name, email, PASSWORD, "", "", name, DEVICE_TYPE, email}});
                 }
-                exchange(from, newSessionId(), packetOf(calls));
+                gAttacks += exchange(from, newSessionId(), packetOf(calls)).has_value();
             }
         });
     };
@@ -233,16 +237,15 @@ Attack passwordChecks(const Player& honest) {
 
 Attack closingSlowPackets() {
     const Player mallory = newPlayer("mallory", sourceAddress(0));
-    RemotingCall login{"PlayerServices.loginEmail",
-                       "",
-                       {GAME_ID, mallory.email(), PASSWORD, DEVICE_TYPE, mallory.device}};
+    RemotingCall login{
+        "PlayerServices.loginEmail", "", {GAME_ID, mallory.email(), PASSWORD, DEVICE_TYPE, mallory.device}};
     const std::string packet = packetOf(std::vector(16, login));
     return [=](const std::atomic<bool>& stop) {
         while (!stop) {
             for (int at = 0; at < 256; ++at) {
                 const int socket = connectFrom(sourceAddress(at % 8));
                 if (socket < 0) continue;
-                sendAll(socket, request(mallory.sessionId, packet, packet.size()));
+                gAttacks += sendAll(socket, request(newSessionId(), packet, packet.size()));
                 close(socket);
             }
             for (int wait = 0; wait < 50 && !stop; ++wait) std::this_thread::sleep_for(100ms);
@@ -257,7 +260,7 @@ Value hugeLedger() {
         Value::Members results;
         for (int puzzle = 0; puzzle < 5000; ++puzzle) {
             results.emplace(fmt::format("{}_{}", puzzle / 50, puzzle % 50),
-                            fmt::format(R"({{"bestMoveCount":{},"flowCount":7}})", puzzle + 1));
+                            fmt::format(R"({{"bestMoveCount":{},"flow":7}})", package * 5000 + puzzle));
         }
         packages.emplace(fmt::format("package{}", package), Value::object(std::move(results)));
     }
@@ -272,11 +275,12 @@ Attack hugeLedgers() {
     for (const Player& sender : senders) {
         packets->push_back(packetOf({{"GameServices.init", "", {GAME_ID, sender.idx, ledger}}}));
     }
-    fmt::print("each ledger takes {:.1f} MiB\n", packets->front().size() / 1048576.0);
+    fmt::print("each ledger takes {:.2f} MiB\n", static_cast<double>(packets->front().size()) / (1 << 20));
     return [=](const std::atomic<bool>& stop) {
         inThreads(8, [&](int at) {
             const Player& sender = senders[static_cast<std::size_t>(at % 4)];
-            while (!stop) exchange(sender.from, sender.sessionId, (*packets)[static_cast<std::size_t>(at % 4)]);
+            while (!stop)
+                exchange(sender.from, sender.sessionId, (*packets)[static_cast<std::size_t>(at % 4)]);
         });
     };
 }
@@ -321,7 +325,7 @@ Figures measure(const Player& honest, const Attack& attack, Seconds length, int 
         if (called >= end && !stop) stop = true;
         const auto answers = exchange(honest.from, honest.sessionId, packet, ANSWER_LIMIT);
         const Seconds took = Clock::now() - called;
-        Seconds& worst = called < end ? figures.worstDuring
+        Seconds& worst = called < end                  ? figures.worstDuring
                          : called < end + ANSWER_LIMIT ? figures.worstJustAfter
                                                        : figures.worstAfter;
         worst = std::max(worst, took);
@@ -371,14 +375,16 @@ void makeRows(const std::string& database, Seconds length) {
         });
         inThreads(4, [&](int) {
             const std::string from = sourceAddress(0);
-            const std::string results = fmt::format(R"({{"0_0":{{"pad":"{}"}}}})", std::string(127 * 1024, 'x'));
+            const std::string results =
+                fmt::format(R"({{"0_0":{{"pad":"{}"}}}})", std::string(127 * 1024, 'x'));
             while (!stop) {
                 const std::string sessionId = newSessionId();
                 const std::string id = newSessionId();
-                const Value player = ask(from, sessionId,
-                                         {"PlayerServices.registerFacebook",
-                                          "",
-                                          {GAME_ID, Value(), id, "", "First", "Last", "Row", DEVICE_TYPE, id}});
+                const Value player =
+                    ask(from, sessionId,
+                        {"PlayerServices.registerFacebook",
+                         "",
+                         {GAME_ID, Value(), id, "", "First", "Last", "Row", DEVICE_TYPE, id}});
                 const auto idx = player["idx"].toNumber();
                 if (!idx) continue;
                 ++players;
@@ -396,9 +402,10 @@ void makeRows(const std::string& database, Seconds length) {
         });
     }
     const double after = databaseMiB(database);
-    fmt::print("in {:.0f} s: {} players, {} stored results, the database grew by {:.1f} MiB ({:.1f} MiB an hour)\n",
-               length.count(), players.load(), stored.load(), after - before,
-               (after - before) * 3600 / length.count());
+    fmt::print(
+        "in {:.0f} s: {} players, {} stored results, the database grew by {:.1f} MiB ({:.1f} MiB an hour)\n",
+        length.count(), players.load(), stored.load(), after - before,
+        (after - before) * 3600 / length.count());
 }
 
 }  // namespace
@@ -431,11 +438,13 @@ int main(int argc, char** argv) {
         const auto found = attacks.find(attack);
         if (found == attacks.end()) throw std::runtime_error("No such attack: " + attack);
         const Figures figures = measure(honest, found->second(), Seconds(seconds), pid);
+        const auto ms = [](Seconds time) { return static_cast<int>(time.count() * 1000); };
         fmt::print(
-            "{}: the honest player's worst call {:.2f} s during, {:.2f} s in the first 5 s after, {:.2f} s "
+            "{} ({} done): the honest player's worst call {} ms during, {} ms in the first 5 s after, {} ms "
             "later; {} calls failed; memory {:.0f} MiB before, {:.0f} MiB at the peak, {:.0f} MiB after\n",
-            attack, figures.worstDuring.count(), figures.worstJustAfter.count(), figures.worstAfter.count(),
-            figures.failed, figures.memoryBefore, figures.memoryPeak, figures.memoryAfter);
+            attack, gAttacks.load(), ms(figures.worstDuring), ms(figures.worstJustAfter),
+            ms(figures.worstAfter), figures.failed, figures.memoryBefore, figures.memoryPeak,
+            figures.memoryAfter);
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantrel-server-attacks: {}\n", error.what());
         return EXIT_FAILURE;

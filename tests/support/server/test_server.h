@@ -15,7 +15,8 @@ public:
     static constexpr server::Seconds START_TIME{1'736'164'800};
 
     /// Quotas that the players of a test, who all arrive in the same minute, never reach.
-    static constexpr server::Quotas ROOMY = {.newPlayersPerAddress = 1000, .newPlayers = 1000};
+    static constexpr server::Quotas ROOMY = {
+        .newPlayersPerAddress = 1000, .newPlayers = 1000, .roundsAWeek = 1000};
 
     /// The game's own packages, as the real server reads them.
     static server::Catalogue shippedCatalogue();

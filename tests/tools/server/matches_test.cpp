@@ -52,6 +52,9 @@ Statuses statuses(const VO_Match& match) {
 /// Anna challenges, so she is the host.
 class MatchesTest : public ServerTest {
 protected:
+    explicit MatchesTest(Quotas quotas = test::TestServer::ROOMY)
+        : ServerTest({}, HashCost::Minimal, quotas) {}
+
     VO_Match challenge(const std::string& package = "easy") {
         auto match =
             mAnna.ask<VO_Match>("MatchServices.startMatch", {0, mAnna.idx, mBen.idx, puzzles(package)});
@@ -145,6 +148,27 @@ TEST_F(MatchesTest, TwoRoundsWithARestartInBetween) {
     const VO_Stat stat = mAnna.matches().stat.value();
     EXPECT_THAT((std::array{stat.matches, stat.win, stat.lost, stat.highscore}),
                 testing::ElementsAre(2, 1, 1, 5200));
+}
+
+class FewRoundsTest : public MatchesTest {
+protected:
+    FewRoundsTest() : MatchesTest({.roundsAWeek = 1}) {}
+};
+
+TEST_F(FewRoundsTest, RoundsBeyondTheQuotaOfTheWeekArePlayedButNotRecorded) {
+    playFirstRound(2000, 1000);
+    start(mBen, puzzles("easy"));
+    end(mBen, 4000);
+    start(mAnna);
+    EXPECT_EQ(statuses(*end(mAnna, 1000).match), Statuses(REMATCH, REMATCH)) << "the round is played";
+    EXPECT_EQ(mAnna.matches().stat->matches, 1);
+
+    mServer.advance(std::chrono::weeks(1));
+    start(mAnna, puzzles("easy"));
+    end(mAnna, 3000);
+    start(mBen);
+    end(mBen, 2000);
+    EXPECT_EQ(mAnna.matches().stat->matches, 2);
 }
 
 TEST_F(MatchesTest, ARematchBegunByBothAtOnceIsOneRound) {

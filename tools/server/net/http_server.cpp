@@ -156,23 +156,19 @@ struct HttpServer::Callbacks {
     }
 };
 
-bool HttpServer::Budget::fitsLocked(std::size_t heldByAddress, std::size_t bytes) const {
-    const std::size_t ownAfter = heldByAddress + bytes;
+bool HttpServer::Budget::fits(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    const auto byAddress = mHeldBy.find(address);
+    const std::size_t ownAfter = (byAddress == mHeldBy.end() ? 0 : byAddress->second) + bytes;
     const std::size_t allAfter = mHeld + bytes;
     return allAfter <= mBounds.bytes && ownAfter <= mBounds.bytesPerAddress &&
            ownAfter <= mBounds.bytes - allAfter;
 }
 
-bool HttpServer::Budget::fits(const std::string& address, std::size_t bytes) {
-    const std::scoped_lock lock(mMutex);
-    const auto byAddress = mHeldBy.find(address);
-    return fitsLocked(byAddress == mHeldBy.end() ? 0 : byAddress->second, bytes);
-}
-
 bool HttpServer::Budget::take(const std::string& address, std::size_t bytes) {
     const std::scoped_lock lock(mMutex);
     std::size_t& byAddress = mHeldBy[address];
-    if (!fitsLocked(byAddress, bytes)) {
+    if (mHeld + bytes > mBounds.bytes || byAddress + bytes > mBounds.bytesPerAddress) {
         if (byAddress == 0) mHeldBy.erase(address);
         return false;
     }

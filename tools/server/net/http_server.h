@@ -37,8 +37,8 @@ struct HttpBounds {
     /// request that goes beyond them is cut off, and a call whose turn comes while they are full is
     /// refused. Each worker may make one answer beyond them.
     std::size_t bytes = std::size_t{64} << 20;
-    /// Of `bytes`, the most that one address may hold. An address never holds more than the room that is
-    /// left to the others.
+    /// Of `bytes`, the most that one address may hold. A request is refused at once when its address would
+    /// hold more than the room that is left to the others.
     std::size_t bytesPerAddress = std::size_t{16} << 20;
     /// The threads that answer the calls of logged-in players, and those that answer the others.
     std::size_t workers = 4;
@@ -83,7 +83,8 @@ private:
     public:
         explicit Budget(const HttpBounds& bounds) : mBounds(bounds) {}
 
-        /// Whether there would be room for the bytes now.
+        /// Whether there is room for the bytes now, and the address would hold no more than it leaves free
+        /// to the others.
         bool fits(const std::string& address, std::size_t bytes);
         /// False, and nothing is taken, when there is no room.
         bool take(const std::string& address, std::size_t bytes);
@@ -94,8 +95,6 @@ private:
         void give(const std::string& address, std::size_t bytes);
 
     private:
-        bool fitsLocked(std::size_t heldByAddress, std::size_t bytes) const;
-
         const HttpBounds& mBounds;
         std::mutex mMutex;
         std::size_t mHeld = 0;

@@ -47,12 +47,14 @@ struct PasswordOutcome {
     std::string hash;
 };
 
-/// What clients may make the server store in a minute, so that the cheapest calls grow the database by
+/// What clients may make the server store in a span of time, so that the cheapest calls grow the database by
 /// little. A test may give other ones.
 struct Quotas {
     /// New players from one address, and from all.
     int newPlayersPerAddress = 4;
     int newPlayers = 8;
+    /// The rounds of one week that count in a player's figures, each a row. A round takes minutes.
+    int roundsAWeek = 1000;
 };
 
 /// One remote call while it is served. Arguments are read by their position on the wire, and reading one

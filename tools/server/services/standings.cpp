@@ -70,8 +70,11 @@ void open(const Call& call, Id player) {
 }
 
 void recordRound(const Call& call, Id player, std::string_view outcome, double score) {
-    call.db.run("INSERT INTO rounds VALUES (?, ?, ?, ?)",
-                {player, startOfWeek(call.now).count(), outcome, score});
+    const Seconds week = startOfWeek(call.now);
+    const Value recorded =
+        call.db.scalar("SELECT count(*) FROM rounds WHERE player = ? AND week = ?", {player, week.count()});
+    if (recorded.toNumber() >= call.quotas.roundsAWeek) return;
+    call.db.run("INSERT INTO rounds VALUES (?, ?, ?, ?)", {player, week.count(), outcome, score});
 }
 
 MatchListReply visit(const Call& call, Id player) {

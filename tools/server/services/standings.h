@@ -9,7 +9,8 @@ namespace server::standings {
 
 void open(const Call& call, Id player);
 
-/// Counts a finished round; `outcome` is the `result` of the player's record.
+/// Counts a finished round, unless the player has had his quota of the week; `outcome` is the `result` of
+/// the player's record.
 void recordRound(const Call& call, Id player, std::string_view outcome, double score);
 
 /// Pays the daily bonus when it is due, and answers a match list that holds the news and no matches yet.

@@ -92,6 +92,7 @@ CREATE TABLE IF NOT EXISTS rounds (
     outcome TEXT NOT NULL,
     score INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS rounds_of_players ON rounds (player, week);
 
 CREATE TABLE IF NOT EXISTS matches (
     idx INTEGER PRIMARY KEY,

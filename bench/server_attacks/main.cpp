@@ -279,8 +279,10 @@ Attack hugeLedgers() {
     return [=](const std::atomic<bool>& stop) {
         inThreads(8, [&](int at) {
             const Player& sender = senders[static_cast<std::size_t>(at % 4)];
-            while (!stop)
-                exchange(sender.from, sender.sessionId, (*packets)[static_cast<std::size_t>(at % 4)]);
+            while (!stop) {
+                const std::string& packet = (*packets)[static_cast<std::size_t>(at % 4)];
+                gAttacks += exchange(sender.from, sender.sessionId, packet).has_value();
+            }
         });
     };
 }

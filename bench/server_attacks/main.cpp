@@ -212,6 +212,28 @@ Attack idleConnections() {
     };
 }
 
+/// 512 connections over 16 addresses, each sending its body a byte a second, and opened again when cut.
+Attack tricklingBodies() {
+    return [](const std::atomic<bool>& stop) {
+        std::vector<int> sockets(512, -1);
+        while (!stop) {
+            for (std::size_t at = 0; at < sockets.size(); ++at) {
+                if (sockets[at] >= 0 && !sendAll(sockets[at], "x")) {
+                    close(sockets[at]);
+                    sockets[at] = -1;
+                }
+                if (sockets[at] >= 0) continue;
+                sockets[at] = connectFrom(sourceAddress(static_cast<int>(at % 16)));
+                if (sockets[at] >= 0) gAttacks += sendAll(sockets[at], request(newSessionId(), "", 100000));
+            }
+            for (int wait = 0; wait < 10 && !stop; ++wait) std::this_thread::sleep_for(100ms);
+        }
+        for (const int socket : sockets) {
+            if (socket >= 0) close(socket);
+        }
+    };
+}
+
 void inThreads(int count, const std::function<void(int)>& run) {
     std::vector<std::jthread> threads;
     for (int at = 0; at < count; ++at) threads.emplace_back(run, at);
@@ -422,7 +444,8 @@ int main(int argc, char** argv) {
     app.add_option("--pid", pid, "The server's process, whose memory is watched");
     app.add_option("--db", database, "The server's database, for rows");
     app.add_option("--seconds", seconds, "How long the attack goes on")->capture_default_str();
-    app.add_option("attack", attack, "heads, passwords, closing, ledgers, idle, rows or guesses")->required();
+    app.add_option("attack", attack, "heads, passwords, closing, ledgers, idle, trickle, rows or guesses")
+        ->required();
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -433,6 +456,7 @@ int main(int argc, char** argv) {
         const std::map<std::string, std::function<Attack()>> attacks = {
             {"heads", heldHeads},
             {"idle", idleConnections},
+            {"trickle", tricklingBodies},
             {"passwords", [&] { return passwordChecks(honest); }},
             {"closing", closingSlowPackets},
             {"ledgers", hugeLedgers},

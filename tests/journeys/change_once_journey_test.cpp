@@ -23,9 +23,6 @@ namespace {
 using Online = OnlineGameApplication;
 using Fault = LossyLine::Fault;
 
-constexpr std::string_view INIT = GameService::GAME_INIT;
-constexpr int HINTS_PRICE = 400;
-constexpr int HINTS_PER_PURCHASE = 5;
 /// What `startOnline` credits, enough for three purchases of Hints.
 constexpr int STARTING_CREDIT = 3 * HINTS_PRICE;
 

@@ -24,10 +24,6 @@ namespace {
 using Online = OnlineGameApplication;
 using Fault = LossyLine::Fault;
 
-constexpr std::string_view INIT = GameService::GAME_INIT;
-constexpr int HINTS_PRICE = 400;
-constexpr int HINTS_PER_PURCHASE = 5;
-
 /// Players whose calls reach the real server, or not, or whose answers are lost on the way back, and who
 /// expect each change to count exactly once.
 class LostAnswerJourney : public testing::Test {

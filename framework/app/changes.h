@@ -19,7 +19,7 @@ constexpr Settlement settlementOf(Change change, CallOutcome outcome) {
     using enum Settlement;
     switch (outcome) {
         case CallOutcome::Answered: return Done;
-        // A refused login says nothing of the ledger that it carried.
+        // A refused login says nothing of the ledger that it carried, but ends the login that carried none.
         case CallOutcome::Refused: return change == Change::Ledger ? SendAgain : Done;
         case CallOutcome::NotSent:
         case CallOutcome::Unknown: return SendAgain;

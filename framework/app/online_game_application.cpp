@@ -253,9 +253,9 @@ OfflineLedger OnlineGameApplication::takeUpload(double idx) {
     StoredLedger stored = before;
     bringUp(stored, idx);
     OfflineLedger& changes = stored;
-    if (!stored.upload && !stored.holdsAChange())
-        return OfflineLedger{changes.credits, changes.items, changes.level};
-    if (!stored.upload) {
+    if (!stored.upload && !stored.holdsAChange()) {
+        stored.upload = OfflineLedger{.id = newChangeId()};
+    } else if (!stored.upload) {
         stored.upload = changes;
         if (!stored.upload->id) stored.upload->id = newChangeId();
         changes = OfflineLedger{};
@@ -266,7 +266,8 @@ OfflineLedger OnlineGameApplication::takeUpload(double idx) {
 }
 
 void OnlineGameApplication::settleUpload(const OfflineLedger& sent, CallOutcome outcome) {
-    if (settlementOf(Change::Ledger, outcome) != Settlement::Done) return;
+    const Change kind = sent.holdsAChange() ? Change::Ledger : Change::Login;
+    if (settlementOf(kind, outcome) != Settlement::Done) return;
     StoredLedger stored = currentLedger();
     const auto clear = [&](PlayerLedger& ledger) {
         if (sent.id && ledger.upload && ledger.upload->id == sent.id) ledger.upload.reset();

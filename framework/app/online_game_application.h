@@ -79,9 +79,10 @@ protected:
 
     /// What the next upload of the ledger of player `idx` carries: the upload under way, or else the changes
     /// that no upload has carried, under the id that they were stored with, stored so before the call leaves.
-    /// Without an id when there are none.
+    /// When there are none, an upload of nothing but a new id, which names the login itself.
     static OfflineLedger takeUpload(double idx);
-    /// Once the server has answered `sent`, it leaves the ledger; otherwise it goes again as it is.
+    /// Once the server has answered `sent`, or refused a login that carried no change, it leaves the ledger;
+    /// otherwise it goes again as it is.
     static void settleUpload(const OfflineLedger& sent, CallOutcome outcome);
     /// The ledger as the last game initialisation carried it.
     const OfflineLedger& sentLedger() const { return mSentLedger; }

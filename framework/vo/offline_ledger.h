@@ -67,6 +67,9 @@ enum class Change {
     Round,
     /// The offline ledger, uploaded by a login.
     Ledger,
+    /// A login that carries no change of the ledger. Its own id lets a repeat answer with the daily bonus
+    /// that the first call paid, which the device has not seen.
+    Login,
 };
 
 /// A used item, a credit or a purchase that goes to the server in a call of its own. It is stored with its id
@@ -113,7 +116,8 @@ struct OnlineChange {
 
 /// One player's offline ledger: the changes that no upload has carried yet, under the id given with the first
 /// of them, and the upload that went to the server under its id and whose answer is not yet on the device.
-/// The upload is sent again as it is until that answer is.
+/// The upload is sent again as it is until that answer is; one that holds nothing but an id is a login's
+/// own, which waits only for the login's answer.
 struct PlayerLedger : OfflineLedger {
     /// Who made the changes; none for changes made before anybody logged in, which go with the next login.
     std::optional<double> player;

@@ -415,6 +415,23 @@ TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) 
     expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
 }
 
+// A login on a new day pays its bonus; when the answer is lost, the login that follows shows it, and it is
+// paid once.
+TEST_F(ChangeOnceJourney, TheDaysBonusOfALoginWhoseAnswerIsLostIsShownAfterTheNext) {
+    constexpr int SECOND_DAYS_BONUS = 20;
+    startOnline(alice);
+    markStart(alice);
+    server.advance(24h);
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    line->failNext(INIT, Fault::AnswerLost);
+    const int logins = line->sentCount(INIT);
+    useHint();
+    require(game(), game().waitForOverlay(SceneName::DAILY_BONUS), "the daily bonus");
+    EXPECT_EQ(line->sentCount(INIT), logins + 2);
+    EXPECT_THAT(game().texts(), testing::Contains(testing::HasSubstr(std::to_string(SECOND_DAYS_BONUS))));
+    expectCounted(alice, SECOND_DAYS_BONUS, {{PowerUp::HINTS, -1}});
+}
+
 // The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game
 // started by itself and that fails opens no box.
 TEST_F(ChangeOnceJourney, ReloginsWaitTwiceAsLongEachTimeAndOpenNoBox) {

@@ -106,7 +106,8 @@ TEST_F(OnlineLevelTest, AFirstRunLogsInByEmailAndTheNextAuthenticatesOnce) {
     dispatch(GameEventType::LOGIN_EMAIL, {"ann@a.co", "abc", countFailure});
     EXPECT_EQ(server->sent(PlayerService::LOGIN_EMAIL).at(0),
               Value::array({2, "ann@a.co", ABC_DIGEST, App::deviceIndex, App::deviceID, "push"}));
-    EXPECT_EQ(last(GameService::GAME_INIT), R"([2,7,{"credits":0}])");
+    // With no change to carry, the login carries an id of its own, which its answer clears.
+    EXPECT_THAT(last(GameService::GAME_INIT), MatchesRegex(R"(\[2,7,\{"id":"[0-9a-f]{40}"\}\])"));
     EXPECT_EQ(App::connectionStatus, Status::ONLINE);
     EXPECT_EQ(App::account->credit, 500);
     EXPECT_EQ(ledger(), "null");
@@ -172,15 +173,21 @@ TEST_F(OnlineLevelTest, OnlyGoingOnlineLeadsFromAPuzzleToTheHub) {
 
 TEST_F(OnlineLevelTest, NoFailedStepIsRetriedByItself) {
     startLoggedIn();
-    const std::pair<std::string_view, Status> cases[] = {{PlayerService::AUTHENTICATE, Status::DISCONNECTED},
-                                                         {GameService::GAME_INIT, Status::INITING}};
-    for (const auto& [step, status] : cases) {
+    const struct {
+        std::string_view step;
+        Status status;
+        /// A login without an answer keeps its id for the next.
+        std::string ledger;
+    } cases[] = {{PlayerService::AUTHENTICATE, Status::DISCONNECTED, R"(\{"credits":0\})"},
+                 {GameService::GAME_INIT, Status::INITING,
+                  R"(\{"credits":0,"player":7,"upload":\{"id":"[0-9a-f]{40}"\}\})"}};
+    for (const auto& [step, status, stored] : cases) {
         start([&, step = step] { server->lose(step); });
         stage->wait(10s);
         EXPECT_EQ(App::connectionStatus, status);
         EXPECT_EQ(count(step), 1);
         EXPECT_EQ(scene(), "main");
-        EXPECT_EQ(ledger(), R"({"credits":0})");
+        EXPECT_THAT(ledger(), MatchesRegex(stored));
     }
 }
 

@@ -9,6 +9,8 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 std::string puzzles() {
     return toJson(toValue(GameData{.id = "easy", .timeout = {3000}, .index = {0}, .pindex = {7}}));
 }
@@ -113,6 +115,37 @@ TEST_F(ChangesTest, AnIdIsThePlayersOwnAndOneWhetherInTheHeaderOrInTheLedger) {
     updateCredits(mAnna, "more", 1000);
     updateCredits(mAnna, "refused", -1000);
     EXPECT_EQ(mAnna.credit(), FIRST_CREDIT + 75);
+}
+
+TEST_F(ChangesTest, ARepeatOfALoginPaysNothingAgainAndAnswersWithTheBonusThatTheFirstPaid) {
+    const auto logIn = [this](const std::string& id) {
+        const Value answer = mAnna.change(id, "GameServices.init", {GAME_ID, mAnna.idx, Value()});
+        return fromValue<GameInitReply>(answer).value();
+    };
+    const struct {
+        Seconds after;
+        const char* id;
+        double bonus;
+        double credit;
+    } logins[] = {
+        {24h, "login-1", 20, FIRST_CREDIT + 20},
+        {1h, "login-1", 20, FIRST_CREDIT + 20},
+        {1h, "login-2", 0, FIRST_CREDIT + 20},
+        // A new day's bonus comes with the one that the first call paid, and both are noted under the id.
+        {24h, "login-1", 20 + 30, FIRST_CREDIT + 50},
+        {1h, "login-1", 20 + 30, FIRST_CREDIT + 50},
+    };
+    for (const auto& [after, id, bonus, credit] : logins) {
+        SCOPED_TRACE(fmt::format("{} after {}", id, after.count()));
+        mServer.advance(after);
+        const GameInitReply reply = logIn(id);
+        EXPECT_EQ(reply.matches->bonus, bonus);
+        EXPECT_EQ(reply.account->credit, credit);
+        EXPECT_EQ(mAnna.credit(), credit);
+    }
+    mServer.restart();
+    EXPECT_EQ(logIn("login-1").matches->bonus, 50) << "after a restart";
+    EXPECT_EQ(mAnna.credit(), FIRST_CREDIT + 50);
 }
 
 TEST_F(ChangesTest, AnIdMustBeAShortText) {

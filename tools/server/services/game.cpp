@@ -26,10 +26,15 @@ std::map<std::string, ItemPrice> prices(const Catalogue& catalogue) {
 Value init(const Call& call) {
     const Id player = call.ownPlayer(1);
     const OfflineLedger ledger = accounts::readLedger(call, call.value(2));
-    if (changes::book(call, player, ledger.id)) accounts::applyLedger(call, player, ledger);
+    const bool first = changes::book(call, player, ledger.id);
+    if (first) accounts::applyLedger(call, player, ledger);
     // The list pays the daily bonus, so it comes before the account is read.
+    const MatchListPtr news = matches::list(call, player);
+    // A repeat comes only from a device that has not had the first answer, so that bonus is still unseen.
+    if (!first) news->bonus += static_cast<double>(changes::paid(call, player));
+    changes::notePaid(call, player, static_cast<std::int64_t>(news->bonus));
     return toValue(GameInitReply{
-        .matches = matches::list(call, player),
+        .matches = news,
         .account_items = accounts::items(call.db, player),
         .items = prices(call.catalogue),
         .data = accounts::puzzleResults(call.db, player),

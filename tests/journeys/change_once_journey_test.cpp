@@ -6,11 +6,14 @@
 #include "framework/services/game_service.h"
 #include "framework/services/player_service.h"
 #include "game/config/config.h"
+#include "game/config/game_groups.h"
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
 #include "platform/controls/list.h"
+#include "platform/data/json.h"
 #include "platform/runtime/files.h"
+#include "tests/support/game/arcade_steps.h"
 #include "tests/support/game/online_steps.h"
 #include "tests/support/net/lossy_line.h"
 #include "tests/support/runtime/project_folders.h"
@@ -26,18 +29,49 @@ using Fault = LossyLine::Fault;
 /// What `startOnline` credits, enough for three purchases of Hints.
 constexpr int STARTING_CREDIT = 3 * HINTS_PRICE;
 
+/// A player's side of a match: the match's turns, and whether the player has played the round under way.
+struct Side {
+    double idx = 0;
+    double turns = 0;
+    double played = 0;
+
+    bool operator==(const Side&) const = default;
+
+    static void fields(auto& self, auto&& field) {
+        field("idx", self.idx);
+        field("turns", self.turns);
+        field("played", self.played);
+    }
+};
+
 /// What a player has, as the server or a device holds it.
 struct Holdings {
     double rings = 0;
     std::map<std::string, int> items;
+    /// The keys of the solved puzzles, by package.
+    std::map<std::string, std::set<std::string>> solved;
+    /// By match.
+    std::map<double, Side> rounds;
 
     bool operator==(const Holdings&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
         out << held.rings << " Rings";
         for (const auto& [item, count] : held.items) out << ", " << count << ' ' << item;
+        for (const auto& [package, keys] : held.solved) {
+            out << ", " << keys.size() << " solved in " << package;
+        }
+        for (const auto& [match, side] : held.rounds) {
+            out << ", match " << match << " at turn " << side.turns << (side.played ? " played" : "");
+        }
         return out;
     }
 };
+
+void addSolved(Holdings& held, const std::string& package, const PackageResults& results) {
+    for (const auto& [key, result] : results) {
+        if (result.hasBest()) held.solved[package].insert(key);
+    }
+}
 
 /// Players whose changes reach the real server late, twice or not at all, on one device or two, and who
 /// expect each change to count once, on their own account.
@@ -123,29 +157,67 @@ protected:
         for (const auto& [item, count] : counts) {
             if (count != 0) held.items[item] = count;
         }
+        const auto results = fromValue<std::map<std::string, std::string>>(
+                                 db.pairs("SELECT vkey, vdata FROM puzzle_results WHERE player = ?", {idx}))
+                                 .value();
+        for (const auto& [package, text] : results) {
+            addSolved(held, package, fromValue<PackageResults>(parseJson(text)).value());
+        }
+        for (const Side& side : db.all<Side>("SELECT idx, turns, results != '' AS played FROM matches "
+                                             "JOIN sides ON match_idx = idx AND player = ?",
+                                             {idx})) {
+            held.rounds[side.idx] = side;
+        }
         return held;
     }
 
+    /// A round that waits on the device counts as played, as it will be once the server has it.
     static Holdings onDevice() {
         Holdings held{.rings = Online::account->credit};
         for (const auto& [item, count] : *Config::ACCOUNT_ITEMS) {
             if (count != 0) held.items[item] = count;
         }
+        if (const auto results = Online::getProperties(SINGLE_GAME_LEVEL_GROUP)) {
+            for (const auto& [package, puzzles] : *results) addSolved(held, package, puzzles);
+        }
+        const double own = Online::player->idx;
+        const auto kept = Online::getProperties(KEPT_ROUNDS_GROUP);
+        const auto waits = [&](double match) {
+            return kept && std::ranges::any_of(*kept, [&](const KeptRound& round) {
+                       return round.match_idx == match && round.player_idx == own;
+                   });
+        };
+        const MatchListPtr list = Online::getProperties(MATCHES_GROUP);
+        for (const MatchPtr& match : list ? list->matches : std::vector<MatchPtr>{}) {
+            if (!match || !(match->idx > 0)) continue;
+            const bool played = !match->ownSide(own).results.empty() || waits(match->idx);
+            held.rounds[match->idx] = {
+                .idx = match->idx, .turns = match->turns, .played = played ? 1.0 : 0.0};
+        }
         return held;
     }
 
-    /// The player is online, and the device shows what the server holds for them: what they had when they
-    /// came online with `startOnline`, changed by `rings` and by `items`, each change counted once.
+    /// The player is online, and the server holds for them what they had at `markStart`, changed by `rings`
+    /// and by `items`, each change counted once. When they are on the device, it shows just that, and the
+    /// server holds the puzzles that it has solved and its rounds; otherwise the server keeps the solved
+    /// puzzles and rounds that the device last showed them.
     void expectCounted(const Person& person, double rings, const std::map<std::string, int>& items = {}) {
         require(game(), game().waitUntil([&] { return Online::isOnline(); }), "online");
-        Holdings expected = mStart.at(person.email);
+        Holdings& start = mStart.at(person.email);
+        Holdings expected = start;
         expected.rings += rings;
         for (const auto& [item, count] : items) {
             if ((expected.items[item] += count) == 0) expected.items.erase(item);
         }
-        EXPECT_EQ(onServer(person), expected) << person.name;
-        if (Online::player->email != person.email) return;
-        EXPECT_EQ(onDevice(), expected) << person.name;
+        const Holdings held = onServer(person);
+        const bool onThisDevice = Online::player->email == person.email;
+        if (onThisDevice) {
+            expected.solved = start.solved = held.solved;
+            expected.rounds = start.rounds = held.rounds;
+        }
+        EXPECT_EQ(held, expected) << person.name;
+        if (!onThisDevice) return;
+        EXPECT_EQ(onDevice(), held) << person.name;
         for (const auto& [item, count] : expected.items) {
             const PackagePtr package = Config::findPackage(item);
             EXPECT_TRUE(!package || !package->lock) << item;
@@ -167,7 +239,8 @@ private:
 };
 
 // A's purchase, Hint and Rings made offline, and a package that A bought online, are A's alone when B logs in
-// on the same device before A has come back; they reach A at A's next login there.
+// on the same device before A has come back; they reach A at A's next login there. The puzzle that A solved
+// offline is in the results that the device keeps, and so reaches both.
 TEST_F(ChangeOnceJourney, AnotherPlayersLoginOnTheDeviceCarriesNoneOfTheFirstOnesChanges) {
     startOnline(bruno);
     markStart(bruno);
@@ -175,10 +248,16 @@ TEST_F(ChangeOnceJourney, AnotherPlayersLoginOnTheDeviceCarriesNoneOfTheFirstOne
     const StoreRow package = cheapestPackage();
     ASSERT_EQ(buy(package.id()), Purchase::Bought);
     markStart(alice);
+    reachHub(game());
     whileAway([&] {
         ASSERT_EQ(buy(), Purchase::Bought);
         useHint();
         credit(30);
+        game().tap(Language::MAIN_BUTTON_ARCADE);
+        reach(game(), SceneName::MAIN_SINGLE);
+        openPackage(game(), "first_steps");
+        openLevel(game(), 3);
+        solvePuzzle(game());
         line->failNext(PlayerService::AUTHENTICATE, Fault::AnswerLost);
         line->beforeSending(PlayerService::AUTHENTICATE, [this] {
             game().dispatch(GameEventType::LOGIN_EMAIL, {bruno.email, bruno.password, {}});
@@ -194,6 +273,7 @@ TEST_F(ChangeOnceJourney, AnotherPlayersLoginOnTheDeviceCarriesNoneOfTheFirstOne
     settleDown();
     expectCounted(alice, 30 - HINTS_PRICE, {{PowerUp::HINTS, HINTS_PER_PURCHASE - 1}});
     expectCounted(bruno, 0);
+    EXPECT_TRUE(onServer(alice).solved["first_steps"].contains("0_3"));
 }
 
 // An upload whose answer was lost for A is A's: B's login does not book it again on B.

@@ -14,6 +14,7 @@
 #include "platform/data/json.h"
 #include "platform/runtime/files.h"
 #include "tests/support/game/arcade_steps.h"
+#include "tests/support/game/match_steps.h"
 #include "tests/support/game/online_steps.h"
 #include "tests/support/net/lossy_line.h"
 #include "tests/support/runtime/project_folders.h"
@@ -78,11 +79,8 @@ void addSolved(Holdings& held, const std::string& package, const PackageResults&
 class ChangeOnceJourney : public testing::Test {
 protected:
     /// Ends the run before.
-    TestGame& launch() {
-        mGame.reset();
-        return mGame.emplace(GameOptions{.dataFolder = phone.path(), .server = server.url()},
-                             [this](TestGame&) { line = &LossyLine::install(); });
-    }
+    TestGame& launch() { return launchOn(phone); }
+    TestGame& launchOn(const TempFolder& device) { return launchOnLossyLine(mGame, device, server, line); }
 
     TestGame& game() { return *mGame; }
     void endRun() { mGame.reset(); }
@@ -510,6 +508,33 @@ TEST_F(ChangeOnceJourney, TheDaysBonusOfALoginWhoseAnswerIsLostIsShownAfterTheNe
     EXPECT_EQ(line->sentCount(INIT), logins + 2);
     EXPECT_THAT(game().texts(), testing::Contains(testing::HasSubstr(std::to_string(SECOND_DAYS_BONUS))));
     expectCounted(alice, SECOND_DAYS_BONUS, {{PowerUp::HINTS, -1}});
+}
+
+// A round whose end loses its answer is kept until the server has it, and played once: both players' devices
+// show the round as the server has it.
+TEST_F(ChangeOnceJourney, ARoundWhoseEndLosesItsAnswerIsPlayedOnceOnEachSide) {
+    const TempFolder secondPhone;
+    startOnline(bruno);
+    launchOn(secondPhone);
+    startOnline(alice);
+    challenge(game(), bruno.name);
+    pickPackage(game());
+    awaitStep(game());
+    line->failNext(GameService::END_MATCH, Fault::AnswerLost);
+    solveSteps(game());
+    game().wait(6s);
+    settleDown();
+    reachHub(game());
+    // What the round pays is not this journey's business; what the devices show of it is.
+    markStart(alice);
+    expectCounted(alice, 0);
+    EXPECT_EQ(onServer(alice).rounds.size(), 1U);
+    EXPECT_EQ(onServer(alice).rounds.begin()->second.played, 1);
+
+    reachHub(launchOn(phone));
+    markStart(bruno);
+    expectCounted(bruno, 0);
+    expectCounted(alice, 0);
 }
 
 // The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game

@@ -30,11 +30,7 @@ class LostAnswerJourney : public testing::Test {
 protected:
     /// Ends the run before.
     TestGame& launch() { return launchOn(*phone); }
-    TestGame& launchOn(const TempFolder& device) {
-        mGame.reset();
-        return mGame.emplace(GameOptions{.dataFolder = device.path(), .server = server.url()},
-                             [this](TestGame&) { line = &LossyLine::install(); });
-    }
+    TestGame& launchOn(const TempFolder& device) { return launchOnLossyLine(mGame, device, server, line); }
 
     TestGame& game() { return *mGame; }
     void endRun() { mGame.reset(); }

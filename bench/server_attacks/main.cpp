@@ -19,6 +19,7 @@
 #include <random>
 #include <thread>
 
+#include "game/engine/package.h"
 #include "platform/data/remoting.h"
 
 namespace {
@@ -432,6 +433,74 @@ void makeRows(const std::string& database, Seconds length) {
         (after - before) * 3600 / length.count());
 }
 
+/// The game's own package list, in the assets beside this program's folder.
+std::vector<ol::PackagePtr> shippedPackages() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    std::ifstream file(program.parent_path().parent_path() / "assets" / ol::PACKAGE_LIST_URL,
+                       std::ios::binary);
+    const std::string stored{std::istreambuf_iterator<char>(file), {}};
+    return ol::readPackageList(asBytes(stored));
+}
+
+/// The largest ledger that the game could send: every package bought, and a result of 256 bytes for each of
+/// its puzzles.
+Value largestLedger() {
+    constexpr std::string_view AROUND = R"({"bestMoveCount":1,"pad":""})";
+    const std::string record =
+        fmt::format(R"({{"bestMoveCount":1,"pad":"{}"}})", std::string(256 - AROUND.size(), 'x'));
+    Value::Members items;
+    Value::Members levels;
+    for (const ol::PackagePtr& package : shippedPackages()) {
+        if (package->lock) items.emplace(package->id, 1);
+        Value::Members results;
+        for (std::size_t content = 0; content < package->contents.size(); ++content) {
+            for (int puzzle = 0; puzzle < ol::PUZZLES_PER_CONTENT; ++puzzle)
+                results.emplace(fmt::format("{}_{}", content, puzzle), record);
+        }
+        levels.emplace(package->id, Value::object(std::move(results)));
+    }
+    return Value::object(
+        {{"items", Value::object(std::move(items))}, {"level", Value::object(std::move(levels))}});
+}
+
+/// Makes new players from 8 addresses as fast as the server takes them, each with the largest ledger.
+void makeLargestResults(const std::string& database, Seconds length) {
+    const double before = databaseMiB(database);
+    const Value ledger = largestLedger();
+    std::atomic<bool> stop = false;
+    std::atomic<int> players = 0;
+    {
+        std::jthread timer([&] {
+            std::this_thread::sleep_for(length);
+            stop = true;
+        });
+        inThreads(8, [&](int at) {
+            const std::string from = sourceAddress(at);
+            while (!stop) {
+                const std::string sessionId = newSessionId();
+                const std::string id = newSessionId();
+                const Value player =
+                    ask(from, sessionId,
+                        {"PlayerServices.registerFacebook",
+                         "",
+                         {GAME_ID, Value(), id, "", "First", "Last", "Row", DEVICE_TYPE, id}});
+                const auto idx = player["idx"].toNumber();
+                if (!idx) {
+                    std::this_thread::sleep_for(1s);
+                    continue;
+                }
+                players +=
+                    ask(from, sessionId, {"GameServices.init", "", {GAME_ID, *idx, ledger}}).isObject();
+            }
+        });
+    }
+    const double after = databaseMiB(database);
+    fmt::print(
+        "in {:.0f} s: {} players with the largest ledger, the database grew by {:.1f} MiB ({:.1f} MiB "
+        "an hour)\n",
+        length.count(), players.load(), after - before, (after - before) * 3600 / length.count());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -444,7 +513,8 @@ int main(int argc, char** argv) {
     app.add_option("--pid", pid, "The server's process, whose memory is watched");
     app.add_option("--db", database, "The server's database, for rows");
     app.add_option("--seconds", seconds, "How long the attack goes on")->capture_default_str();
-    app.add_option("attack", attack, "heads, passwords, closing, ledgers, idle, trickle, rows or guesses")
+    app.add_option("attack", attack,
+                   "heads, passwords, closing, ledgers, idle, trickle, rows, results or guesses")
         ->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -452,6 +522,7 @@ int main(int argc, char** argv) {
         const Player honest = newPlayer("honest", HONEST_ADDRESS);
         if (attack == "guesses") return guess(honest), EXIT_SUCCESS;
         if (attack == "rows") return makeRows(database, Seconds(seconds)), EXIT_SUCCESS;
+        if (attack == "results") return makeLargestResults(database, Seconds(seconds)), EXIT_SUCCESS;
 
         const std::map<std::string, std::function<Attack()>> attacks = {
             {"heads", heldHeads},

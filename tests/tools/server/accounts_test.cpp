@@ -87,6 +87,29 @@ TEST_F(AccountsTest, ALedgerAddsNoPackageThatTheAccountHoldsAndDoesNotChargeIt) 
     EXPECT_TRUE(reply.data.value().contains("easy"));
 }
 
+TEST_F(AccountsTest, ResultsAreKeptOnlyOfThePackagesThatThePlayerMayPlay) {
+    const Value solvedOffline = parseJson(R"({"easy": {"0_0": "{}"}, "locked": {"0_0": "{}"}})");
+    Client anna(mServer, "anna's phone");
+    anna.registerEmail("anna");
+    const GameInitReply bought = anna.init(Value::object(
+        {{"credits", 200}, {"items", parseJson(R"({"locked": 1})")}, {"level", solvedOffline}}));
+    EXPECT_EQ(bought.data.value().size(), 2) << "a package bought offline is played offline";
+
+    Client bert(mServer, "bert's phone");
+    bert.registerEmail("bert");
+    EXPECT_EQ(bert.init(Value::object({{"level", solvedOffline}})).data.value().size(), 1);
+    const auto upload = [&] {
+        return bert.call("AccountServices.updateData",
+                         {GAME_ID, bert.account, Value::object({{"locked", R"({"0_1":{}})"}})});
+    };
+    EXPECT_EQ(upload(), Value(true)) << "passed over, and the rest of an upload is kept";
+    EXPECT_FALSE(bert.init().data.value().contains("locked"));
+    bert.call("AccountServices.updateCredits", {GAME_ID, bert.account, 300});
+    bert.call("AccountServices.buyItem", {GAME_ID, bert.account, "locked", 300, 1});
+    upload();
+    EXPECT_EQ(bert.init().data.value().at("locked").vdata, R"({"0_1":{}})");
+}
+
 TEST_F(AccountsTest, UploadsKeepTheBetterResultOfEachPuzzle) {
     Client anna = join("anna");
     EXPECT_FALSE(anna.init().data) << "which has the game upload everything";

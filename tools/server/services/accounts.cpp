@@ -86,6 +86,12 @@ bool holdsPackage(const Call& call, Id player, const std::string& item) {
     return packageOf(call, item) && items(call.db, player)[item] > 0;
 }
 
+/// Whether the game lets the player play the package: it is free, or the account holds it.
+bool mayPlay(const Call& call, Id player, const std::string& package) {
+    const ol::PackagePtr found = packageOf(call, package);
+    return found && (!found->lock || holdsPackage(call, player, package));
+}
+
 void addCreditOrRefuse(Database& db, Id player, int amount) {
     if (describe(db, player)->credit + amount < 0) throw Refusal(ErrorCode::NotEnough, "Not enough Rings");
     addCredit(db, player, amount);
@@ -179,7 +185,9 @@ void applyLedger(const Call& call, Id player, const OfflineLedger& ledger) {
     }
     // After the refunds, since the balance stops at zero.
     addCredit(call.db, player, credit);
+    // After the items, since a package bought offline may be played offline.
     for (const auto& [package, texts] : ledger.level.value_or(OfflineLedger::Levels())) {
+        if (!mayPlay(call, player, package)) continue;
         Value::Members results;
         for (const auto& [puzzle, text] : texts) {
             if (auto record = readRecord(text, LONGEST_RESULT))
@@ -222,8 +230,11 @@ Value updateData(const Call& call) {
     if (!changes::book(call, player)) return true;
     for (const auto& [package, text] : packages->members()) {
         const auto results = readRecord(text.text(), LONGEST_RESULTS);
+        // A device uploads every result that it holds, which may be of a package that this player may not
+        // play yet: those are passed over, and wait on the device until he may.
+        const bool passedOver = results && !mayPlay(call, player, package);
         if (!results || !isOwnPackage(call, package, *results) ||
-            !mergeResults(call, player, package, *results)) {
+            (!passedOver && !mergeResults(call, player, package, *results))) {
             throw Refusal(ErrorCode::BadArgument, "The results are unreadable, or beyond their bounds");
         }
     }

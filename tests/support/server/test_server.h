@@ -16,7 +16,7 @@ public:
 
     /// Quotas that the players of a test, who all arrive in the same minute, never reach.
     static constexpr server::Quotas ROOMY = {
-        .newPlayersPerAddress = 1000, .newPlayers = 1000, .roundsAWeek = 1000};
+        .newPlayersPerAddress = 1000, .newPlayers = 1000, .newPlayersAnHour = 1000, .roundsAWeek = 1000};
 
     /// The game's own packages, as the real server reads them.
     static server::Catalogue shippedCatalogue();

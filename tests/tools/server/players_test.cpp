@@ -158,14 +158,16 @@ TEST_F(PlayersTest, AStrangerWithManyAddressesGuessesNoFasterAndTheOwnersLoginGi
 
 class FewNewPlayersTest : public ServerTest {
 protected:
-    FewNewPlayersTest() : ServerTest({}, HashCost::Minimal, {.newPlayersPerAddress = 2, .newPlayers = 3}) {}
+    FewNewPlayersTest()
+        : ServerTest({}, HashCost::Minimal,
+                     {.newPlayersPerAddress = 2, .newPlayers = 3, .newPlayersAnHour = 5}) {}
 
     Value registerFrom(const std::string& name, const char* from) {
         return Client(mServer, "device of " + name, from).registerEmail(name);
     }
 };
 
-TEST_F(FewNewPlayersTest, NewPlayersArriveAFewAMinuteFromAnAddressAndFromAll) {
+TEST_F(FewNewPlayersTest, NewPlayersArriveAFewAMinuteFromAnAddressAndFromAllAndAFewAnHourFromAll) {
     EXPECT_EQ(registerFrom("anna", "127.0.0.1")["username"], Value("anna"));
     EXPECT_EQ(Client(mServer, "social").registerFacebook("1001", "Bert")["name"], Value("Bert"));
     EXPECT_THAT(registerFrom("cleo", "127.0.0.1"), isRefused(ErrorCode::TooSoon))
@@ -174,6 +176,11 @@ TEST_F(FewNewPlayersTest, NewPlayersArriveAFewAMinuteFromAnAddressAndFromAll) {
     EXPECT_THAT(registerFrom("emil", "127.0.0.3"), isRefused(ErrorCode::TooSoon)) << "all have had three";
     mServer.advance(1min);
     EXPECT_EQ(registerFrom("cleo", "127.0.0.1")["username"], Value("cleo"));
+    EXPECT_EQ(registerFrom("emil", "127.0.0.3")["username"], Value("emil"));
+    mServer.advance(1min);
+    EXPECT_THAT(registerFrom("fred", "127.0.0.4"), isRefused(ErrorCode::TooSoon)) << "the hour has had five";
+    mServer.advance(58min);
+    EXPECT_EQ(registerFrom("fred", "127.0.0.4")["username"], Value("fred"));
 }
 
 TEST_F(PlayersTest, SecretsAreNeitherStoredNorSent) {

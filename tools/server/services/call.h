@@ -50,9 +50,12 @@ struct PasswordOutcome {
 /// What clients may make the server store in a span of time, so that the cheapest calls grow the database by
 /// little. A test may give other ones.
 struct Quotas {
-    /// New players from one address, and from all.
+    /// New players from one address, and from all, in a minute.
     int newPlayersPerAddress = 4;
     int newPlayers = 8;
+    /// New players from all in an hour. Each may store the results of every puzzle of the game at once,
+    /// some 3 MiB, since a player may have solved them all offline before his first login.
+    int newPlayersAnHour = 12;
     /// The rounds of one week that count in a player's figures, each a row. A round takes minutes.
     int roundsAWeek = 1000;
 };

@@ -18,6 +18,7 @@ constexpr Seconds SESSION_LIFE = std::chrono::days(30);
 constexpr std::size_t LONGEST_MADE_USERNAME = 32;
 /// What the quotas of new players count.
 constexpr Seconds QUOTA_TIME = std::chrono::minutes(1);
+constexpr Seconds LONG_QUOTA_TIME = std::chrono::hours(1);
 /// Where the guesses for a player from every address are counted.
 constexpr const char* EVERY_ADDRESS = "";
 
@@ -69,15 +70,20 @@ std::string makeUsername(Database& db, std::string_view name) {
     return username;
 }
 
-/// Refuses a new player beyond the quotas of the minute, from the caller's address or from all.
+/// Refuses a new player beyond the quotas of the minute, from the caller's address or from all, and of the
+/// hour from all.
 void requireRoomForNewPlayer(const Call& call) {
-    call.db.run("DELETE FROM arrivals WHERE date <= ?", {(call.now - QUOTA_TIME).count()});
-    const Value fromAddress =
-        call.db.scalar("SELECT count(*) FROM arrivals WHERE address = ?", {call.address});
-    const Value fromAll = call.db.scalar("SELECT count(*) FROM arrivals");
+    call.db.run("DELETE FROM arrivals WHERE date <= ?", {(call.now - LONG_QUOTA_TIME).count()});
+    const Seconds::rep minuteAgo = (call.now - QUOTA_TIME).count();
+    const Value fromAddress = call.db.scalar("SELECT count(*) FROM arrivals WHERE address = ? AND date > ?",
+                                             {call.address, minuteAgo});
+    const Value fromAll = call.db.scalar("SELECT count(*) FROM arrivals WHERE date > ?", {minuteAgo});
     if (fromAddress.toNumber() >= call.quotas.newPlayersPerAddress ||
         fromAll.toNumber() >= call.quotas.newPlayers) {
         throw Refusal(ErrorCode::TooSoon, "Too many new players; try again in a minute");
+    }
+    if (call.db.scalar("SELECT count(*) FROM arrivals").toNumber() >= call.quotas.newPlayersAnHour) {
+        throw Refusal(ErrorCode::TooSoon, "Too many new players; try again later");
     }
 }
 

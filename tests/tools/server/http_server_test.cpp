@@ -415,6 +415,55 @@ TEST_F(LittleRoomTest, WholeRequestsThatWaitCountAgainstTheBytesOfTheirAddress) 
     EXPECT_EQ(anna.credit(), FIRST_CREDIT);
 }
 
+/// Results of every puzzle of the game's free packages, some 700 KiB, each of which differs, so that an
+/// answer cannot name one by its place.
+Value resultsOfFreePackages(const Catalogue& catalogue) {
+    Value::Members levels;
+    int made = 0;
+    for (const ol::PackagePtr& package : catalogue) {
+        if (package->lock) continue;
+        Value::Members results;
+        for (std::size_t content = 0; content < package->contents.size(); ++content) {
+            for (int puzzle = 0; puzzle < ol::PUZZLES_PER_CONTENT; ++puzzle) {
+                results.emplace(fmt::format("{}_{}", content, puzzle),
+                                fmt::format(R"({{"pad":"{:x>240}"}})", ++made));
+            }
+        }
+        levels.emplace(package->id, Value::object(std::move(results)));
+    }
+    return Value::object({{"level", Value::object(std::move(levels))}});
+}
+
+TEST(HttpServerWithUnreadAnswers, CutsThoseThatHaveWaitedLongestToMakeRoom) {
+    const test::TestServer server(test::TestServer::shippedCatalogue(),
+                                  {.bytes = std::size_t{16} << 20, .bytesPerAddress = std::size_t{8} << 20});
+    Client mallory(server, "mallory's device", ATTACKER);
+    mallory.registerEmail("mallory");
+    mallory.init(resultsOfFreePackages(test::TestServer::shippedCatalogue()));
+    Client anna(server, "anna's device");
+    anna.registerEmail("anna");
+    const double credit = anna.init().account->credit;
+
+    // Each answer, of some 6 MiB, is far more than the system takes into its buffers: three fill the room.
+    const RemotingCall init{"GameServices.init", "/1", {GAME_ID, mallory.idx, nullptr}};
+    const std::string packet = packetOf(std::vector(8, init));
+    constexpr int SMALL_WINDOW = 4096;
+    std::vector<HandClient> unread;
+    for (int reader = 0; reader < 4; ++reader) {
+        Client session(server, mallory.device, attackerAddress(reader));
+        session.loginEmail("mallory@example.test");
+        unread.emplace_back(server.port(), attackerAddress(reader).c_str(), SMALL_WINDOW);
+        unread.back().send(requestOf(session.sessionId, packet));
+        // So that each answer is made before the next.
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_EQ(anna.credit(), credit) << "while the room is full";
+    EXPECT_TRUE(isClosedSoon(unread[0]));
+    EXPECT_TRUE(isClosedSoon(unread[1]));
+    EXPECT_FALSE(unread[2].isClosed()) << "the slowest readers are cut first, and only as many as make room";
+    EXPECT_FALSE(unread[3].isClosed());
+}
+
 TEST(HttpServerRuns, ManyTimesInOneProcessWithoutLeakingADescriptor) {
     const auto descriptors = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});

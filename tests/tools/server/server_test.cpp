@@ -72,7 +72,9 @@ HttpResponse fetch(const HttpRequest& request) {
     return response;
 }
 
-HandClient::HandClient(int port, const char* from) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HandClient::HandClient(int port, const char* from, int window)
+    : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (window > 0) setsockopt(mSocket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     sockaddr_in source{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};

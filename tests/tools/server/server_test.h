@@ -33,7 +33,9 @@ HttpResponse fetch(const HttpRequest& request);
 /// A client that writes its request by hand, as slowly as it likes, on a connection to the loopback port.
 class HandClient {
 public:
-    explicit HandClient(int port, const char* from = "127.0.0.1");
+    /// `window`, unless it is 0, is the size of its receive buffer, so that an answer that it does not read
+    /// stays with the server rather than in the system's buffers.
+    explicit HandClient(int port, const char* from = "127.0.0.1", int window = 0);
     HandClient(HandClient&& other) noexcept : mSocket(std::exchange(other.mSocket, -1)) {}
     HandClient& operator=(HandClient&&) = delete;
     ~HandClient();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <stop_token>
 #include <utility>
 
@@ -96,6 +97,8 @@ struct HttpServer::Exchange {
     std::optional<HttpAnswer> answer;
     /// Whether its connection waits aside.
     bool isAside = false;
+    /// When its answer was handed to the library, which sends it as fast as the client reads.
+    std::optional<Clock::time_point> answered;
 };
 
 struct HttpServer::Link {
@@ -179,9 +182,17 @@ bool HttpServer::Budget::take(const std::string& address, std::size_t bytes) {
 
 bool HttpServer::Budget::isFull(const std::string& address, std::size_t own) {
     const std::scoped_lock lock(mMutex);
+    return mHeld - own >= mBounds.bytes || heldBy(address) - own >= mBounds.bytesPerAddress;
+}
+
+bool HttpServer::Budget::fitsShare(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mMutex);
+    return heldBy(address) + bytes <= mBounds.bytesPerAddress;
+}
+
+std::size_t HttpServer::Budget::heldBy(const std::string& address) const {
     const auto byAddress = mHeldBy.find(address);
-    const std::size_t heldByAddress = byAddress == mHeldBy.end() ? 0 : byAddress->second;
-    return mHeld - own >= mBounds.bytes || heldByAddress - own >= mBounds.bytesPerAddress;
+    return byAddress == mHeldBy.end() ? 0 : byAddress->second;
 }
 
 void HttpServer::Budget::charge(const std::string& address, std::size_t bytes) {
@@ -260,8 +271,11 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
     if (!length) return respond(link, refusal(BAD_REQUEST));
     if (*length > LARGEST_REQUEST) return respond(link, refusal(PAYLOAD_TOO_LARGE));
     // Room is taken as the body arrives, since a client may declare much and send nothing.
-    if (!mBudget.fits(link.address, *length)) return respond(link, refusal(UNAVAILABLE));
+    const bool fits = mBudget.fitsShare(link.address, *length) &&
+                      cutSlowestReaders([&] { return mBudget.fits(link.address, *length); });
+    if (!fits) return respond(link, refusal(UNAVAILABLE));
 
+    const std::scoped_lock lock(mLinksMutex);
     link.exchange = std::make_unique<Exchange>(link, std::move(request));
     *exchange = link.exchange.get();
     return true;
@@ -270,12 +284,19 @@ bool HttpServer::begin(Link& link, const char* url, const char* method, void** e
 bool HttpServer::receive(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
     if (exchange.answer) {
         comeBack(exchange);
+        {
+            const std::scoped_lock lock(mLinksMutex);
+            exchange.answered = Clock::now();
+        }
         // Handed on, so that the library alone holds the answer while it is sent.
         return respond(exchange.link, *std::exchange(exchange.answer, HttpAnswer()));
     }
     if (*uploadSize > 0) {
+        const std::string& address = exchange.link.address;
+        const bool taken = mBudget.fitsShare(address, *uploadSize) &&
+                           cutSlowestReaders([&] { return mBudget.take(address, *uploadSize); });
         // Cut off, since the library cannot answer before the body has arrived.
-        if (!mBudget.take(exchange.link.address, *uploadSize)) return false;
+        if (!taken) return false;
         exchange.held += *uploadSize;
         exchange.request.body.append(upload, *uploadSize);
         *uploadSize = 0;
@@ -334,15 +355,18 @@ bool HttpServer::work(Exchange& exchange) {
 }
 
 bool HttpServer::isWanted(const Exchange& exchange) {
+    const std::string& address = exchange.link.address;
+    const auto hasRoom = [&] { return !mBudget.isFull(address, exchange.held); };
     // An answer is known only once it is made, so none is made while others fill the room.
     return !mStopping && Clock::now() - exchange.arrived <= mBounds.turn &&
-           !hasClosed(exchange.link.socket) && !mBudget.isFull(exchange.link.address, exchange.held);
+           !hasClosed(exchange.link.socket) &&
+           (hasRoom() || (mBudget.fitsShare(address, 0) && cutSlowestReaders(hasRoom)));
 }
 
 void HttpServer::finish(Exchange& exchange, HttpAnswer answer) {
     const std::string& address = exchange.link.address;
     exchange.pending.reset();
-    if (exchange.held >= LARGE_REQUEST) malloc_trim(0);
+    if (exchange.held >= LARGE_REQUEST || answer.body.size() >= LARGE_REQUEST) malloc_trim(0);
     mBudget.give(address, exchange.held);
     exchange.request.body = std::string();
     exchange.held = answer.body.size();
@@ -373,8 +397,12 @@ void HttpServer::complete(Link& link, Exchange* exchange) {
     if (!exchange) return;
     // The client may have gone while it waited.
     comeBack(*exchange);
-    mBudget.give(link.address, exchange->held);
-    link.exchange.reset();
+    std::unique_ptr<Exchange> ended;
+    {
+        const std::scoped_lock lock(mLinksMutex);
+        ended = std::move(link.exchange);
+    }
+    mBudget.give(link.address, ended->held);
 }
 
 void HttpServer::setDeadline(Link& link, Milliseconds after) {
@@ -405,11 +433,31 @@ void HttpServer::makeRoom(const Link& made) {
         if (!isOpen(entry) || isAside || (tooManyOwn && !isOwn(entry))) continue;
         if (!quietest || link.heard < quietest->heard) quietest = &link;
     }
-    if (!quietest) return;
+    if (quietest) cut(*quietest);
+}
+
+bool HttpServer::cutSlowestReaders(const std::function<bool()>& hasRoom) {
+    const std::scoped_lock lock(mLinksMutex);
+    while (!hasRoom()) {
+        Link* slowest = nullptr;
+        for (const auto& [key, link] : mLinks) {
+            const Exchange* exchange = link->exchange.get();
+            if (link->isCut || !exchange || !exchange->answered) continue;
+            if (!slowest || *exchange->answered < *slowest->exchange->answered) slowest = link.get();
+        }
+        if (!slowest) return false;
+        cut(*slowest);
+        // Its answer is dropped with the connection, on the library's thread, in a moment.
+        mBudget.give(slowest->address, std::exchange(slowest->exchange->held, 0));
+    }
+    return true;
+}
+
+void HttpServer::cut(Link& link) {
     // As at a deadline, the library closes it on its own thread.
-    shutdown(quietest->socket, SHUT_RDWR);
-    quietest->isCut = true;
-    quietest->deadline.reset();
+    shutdown(link.socket, SHUT_RDWR);
+    link.isCut = true;
+    link.deadline.reset();
 }
 
 void HttpServer::watchDeadlines(const std::stop_token& stop) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,9 +34,10 @@ struct HttpBounds {
     std::size_t connectionsPerAddress = 32;
     /// The most calls of one session that wait for their turn; more are refused at once.
     std::size_t waitingCalls = 4;
-    /// The most bytes of requests that arrive, wait or are worked on, and of answers that are sent. A
-    /// request that goes beyond them is cut off, and a call whose turn comes while they are full is
-    /// refused. Each worker may make one answer beyond them.
+    /// The most bytes of requests that arrive, wait or are worked on, and of answers that are sent. When
+    /// they are full, the connections whose answers have waited longest for their clients to read them are
+    /// cut to make room; a request that still goes beyond them is cut off, and a call whose turn comes while
+    /// they are still full is refused. Each worker may make one answer beyond them.
     std::size_t bytes = std::size_t{64} << 20;
     /// Of `bytes`, the most that one address may hold. A request is refused at once when its address would
     /// hold more than the room that is left to the others.
@@ -90,11 +92,15 @@ private:
         bool take(const std::string& address, std::size_t bytes);
         /// Whether what the address or all hold, beside `own`, leaves no room.
         bool isFull(const std::string& address, std::size_t own);
+        /// Whether the bytes fit in what the address may hold, whatever the others hold.
+        bool fitsShare(const std::string& address, std::size_t bytes);
         /// Takes what a worker has made, room or not.
         void charge(const std::string& address, std::size_t bytes);
         void give(const std::string& address, std::size_t bytes);
 
     private:
+        std::size_t heldBy(const std::string& address) const;
+
         const HttpBounds& mBounds;
         std::mutex mMutex;
         std::size_t mHeld = 0;
@@ -122,6 +128,12 @@ private:
     /// Cuts the connection that has been quiet longest when `made` is one too many, of its address or of
     /// all. Those whose calls wait aside are spared. Under the links' lock.
     void makeRoom(const Link& made);
+    /// Cuts the connections whose answers have waited longest for their client to read them, until there is
+    /// room or none is left, and gives their room back at once; true when there is room. `hasRoom` is asked
+    /// under the links' lock.
+    bool cutSlowestReaders(const std::function<bool()>& hasRoom);
+    /// Under the links' lock.
+    void cut(Link& link);
     /// Cuts off the connections that are past their deadline.
     void watchDeadlines(const std::stop_token& stop);
 

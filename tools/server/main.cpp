@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -12,6 +13,10 @@ namespace server {
 namespace {
 
 constexpr int HIGHEST_PORT = 65535;
+/// Blocks of at least this size are mapped from the system and given back when freed. Without a fixed size
+/// the allocator raises it to the largest block freed so far, and then keeps the room of every large answer
+/// that it has sent.
+constexpr int LARGE_BLOCK = 1 << 20;
 
 /// The game's own package list, in the assets beside this program's folder.
 std::string shippedPackageList() {
@@ -51,6 +56,7 @@ int run(int argc, char** argv) {
 
     // The database is for its user's eyes only.
     umask(S_IRWXG | S_IRWXO);
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     serveUntilSignalled({.databasePath = database, .catalogue = ol::readPackageList(readFile(packageList))},
                         port);
     return EXIT_SUCCESS;

@@ -71,9 +71,6 @@ protected:
         send(command, std::move(callback), {toValue(arguments)...}, nullptr);
     }
 
-    /// The header that carries a change's id.
-    static constexpr std::string_view CHANGE_ID_HEADER = "changeId";
-
     /// As `callCommand`, for a call that changes what the player has, which carries `id` in its packet's
     /// header. `settle` is told how this very call ended, before the callback, which for a wire name may be
     /// another call's.
@@ -82,7 +79,7 @@ protected:
                            Settle settle, const Arguments&... arguments) {
         if (!settle) settle = [](CallOutcome) {};
         std::vector<RemotingHeader> headers;
-        if (id) headers.push_back({.name = std::string(CHANGE_ID_HEADER), .value = *id});
+        if (id) headers.push_back({.name = std::string(RemotingConnection::CHANGE_ID_HEADER), .value = *id});
         send(command, std::move(callback), {toValue(arguments)...}, std::move(settle), std::move(headers));
     }
 

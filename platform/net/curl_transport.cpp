@@ -177,6 +177,8 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_PREREQFUNCTION, &Transfer::beforeRequest);
         set(CURLOPT_PREREQDATA, this);
+        // The library sends a request again by itself only when a connection that it reused breaks.
+        if (!mRequest.repeatable) set(CURLOPT_FRESH_CONNECT, 1L);
         // Ending a transfer would otherwise wait for the thread of its name look-up, however long that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);
 

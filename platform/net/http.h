@@ -20,14 +20,18 @@ struct HttpRequest {
     /// How long the peer may stay silent.
     Milliseconds idleTimeout = 30s;
     std::size_t maxAnswerSize = std::size_t{16} << 20;
+    /// Whether the transport may send the request again by itself, on a new connection, when one that it
+    /// kept open breaks before the answer. A change is not, so that the game knows of every copy that
+    /// leaves.
+    bool repeatable = true;
 };
 
 struct HttpResponse {
     /// `NotSent` when no byte of the request can have reached the peer: its name did not resolve, no
     /// connection to it could be made, or it never left the queue. `TimedOut` and `Failed` may have reached
-    /// it, and do whenever any attempt had a connection: a transport may send a request again by itself on a
-    /// new connection when one that it kept open breaks before the answer, so one request may reach the peer
-    /// more than once, which a call that changes something must be safe against.
+    /// it, and do whenever any attempt had a connection: a transport may send a `repeatable` request again by
+    /// itself on a new connection when one that it kept open breaks before the answer, so such a request may
+    /// reach the peer more than once. One that is not `repeatable` reaches it at most once.
     enum class Outcome { Answered, NotSent, TimedOut, Failed };
 
     Outcome outcome = Outcome::Answered;

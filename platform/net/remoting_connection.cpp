@@ -1,5 +1,7 @@
 #include "platform/net/remoting_connection.h"
 
+#include <algorithm>
+
 #include "platform/data/remoting.h"
 
 namespace platform {
@@ -24,12 +26,14 @@ std::optional<RemotingAnswer> findAnswer(ByteView packet, std::string_view respo
 void RemotingConnection::call(std::string target, Responder responder, Value::Array arguments,
                               std::vector<RemotingHeader> headers) {
     const std::string responseId = '/' + std::to_string(++mCallCount);
+    const bool change = std::ranges::find(headers, CHANGE_ID_HEADER, &RemotingHeader::name) != headers.end();
     HttpRequest request{
         .url = mUrl,
         .method = HttpMethod::Post,
         .contentType = std::string(REMOTING_CONTENT_TYPE),
         .body = encodeRemotingCall({std::move(target), responseId, std::move(arguments), std::move(headers)}),
-        .idleTimeout = httpIdleTimeout};
+        .idleTimeout = httpIdleTimeout,
+        .repeatable = !change};
     fetch(*this, std::move(request),
           [this, responseId, responder = std::move(responder)](const HttpResponse& response) {
               handleResponse(response, responseId, responder);

@@ -27,6 +27,9 @@ public:
     static constexpr std::string_view CALL_FAILED = "Call.Failed";
     static constexpr std::string_view CALL_TIMED_OUT = "Call.TimedOut";
     static constexpr std::string_view CALL_BAD_ANSWER = "Call.BadAnswer";
+    /// The header that carries the id of the change that a call makes. Such a call is not `repeatable`, since
+    /// a copy that the transport sent by itself would be one that the game does not know of.
+    static constexpr std::string_view CHANGE_ID_HEADER = "changeId";
 
     void connect(std::string url) { mUrl = std::move(url); }
     void call(std::string target, Responder responder, Value::Array arguments,

@@ -239,6 +239,20 @@ TEST(Gateway, ACallBeforeTheFirstSessionIsDropped) {
     EXPECT_EQ(server.calls.size(), 1);
 }
 
+TEST(Gateway, AChangeReachesAServerThatHangsUpOnceAndIsNotCalledNotSent) {
+    TestRun run;
+    // The session's start is answered on a connection that the transport keeps open.
+    const HangingUpPeer peer(2);
+    PlayerService::init(peer.url(), "production");
+    run.settle();
+    std::optional<CallOutcome> settled;
+    AccountService::consumeItem(2, 9, "item", 1, "change-1", nullptr,
+                                [&](CallOutcome outcome) { settled = outcome; });
+    run.settle();
+    EXPECT_EQ(peer.requestsRead(), 2);
+    EXPECT_EQ(settled, CallOutcome::Unknown);
+}
+
 /// Misbehaves in the way that the call's first argument names.
 LoopbackPeer::Reply misbehave(const LoopbackPeer::Request& request) {
     const RemotingCall call = decodeRemotingCalls(asBytes(request.body)).at(0);

@@ -79,6 +79,18 @@ TEST_F(HttpTest, ARequestThatReachedAPeerWhichWentAwayIsNeverCalledNotSent) {
     EXPECT_FALSE(answer.error.empty());
 }
 
+TEST_F(HttpTest, OnlyARepeatableRequestIsSentAgainOnANewConnectionByTheTransport) {
+    for (const bool repeatable : {true, false}) {
+        const HangingUpPeer peer(2);
+        EXPECT_EQ(asText(get({.url = peer.url()}).body), "ok");
+        HttpRequest request{peer.url(), HttpMethod::Post, "x/y", {'!'}};
+        request.repeatable = repeatable;
+        const HttpResponse answer = get(std::move(request));
+        EXPECT_EQ(peer.requestsRead(), repeatable ? 3 : 2) << repeatable;
+        EXPECT_EQ(answer.outcome, Outcome::Failed) << repeatable;
+    }
+}
+
 TEST_F(HttpTest, AnAbortedTransferEndsWithoutAnAnswer) {
     fetch(owner, {.url = peer.url("/silent")}, [](const HttpResponse&) { FAIL(); });
     while (!peer.holdsARequest()) eventLoop().turn();

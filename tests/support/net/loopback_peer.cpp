@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <array>
 #include <cctype>
 #include <latch>
+#include <ranges>
+#include <vector>
 
 namespace test {
 
@@ -84,24 +87,22 @@ bool readRequest(int connection) {
 
 }  // namespace
 
-HangingUpPeer::HangingUpPeer() : mListener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HangingUpPeer::HangingUpPeer(int hangUps)
+    : mListener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), mHangUpsLeft(hangUps) {
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     socklen_t size = sizeof address;
     if (bind(mListener, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
-        listen(mListener, 1) != 0 ||
+        listen(mListener, hangUps + 1) != 0 ||
         getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         throw std::runtime_error("The peer cannot listen on loopback");
     }
     mPort = ntohs(address.sin_port);
-    mThread = std::thread([this] {
-        const int connection = accept(mListener, nullptr, nullptr);
-        if (connection >= 0) serve(connection);
-    });
+    mThread = std::thread([this] { serve(); });
 }
 
 HangingUpPeer::~HangingUpPeer() {
-    // Ends an accept that still waits.
+    // Ends a wait for the next connection or request.
     shutdown(mListener, SHUT_RDWR);
     mThread.join();
     close(mListener);
@@ -111,15 +112,34 @@ std::string HangingUpPeer::url() const {
     return "http://127.0.0.1:" + std::to_string(mPort) + "/";
 }
 
-void HangingUpPeer::serve(int connection) {
-    constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-    if (readRequest(connection)) {
-        ++mRequestsRead;
-        send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
-        if (readRequest(connection)) ++mRequestsRead;
+void HangingUpPeer::serve() {
+    // The listener first, then every connection; a closed one is -1, which `poll` passes over.
+    std::vector<pollfd> watched{{.fd = mListener, .events = POLLIN}};
+    while (poll(watched.data(), watched.size(), -1) > 0) {
+        if (watched[0].revents != 0) {
+            const int connection = accept(mListener, nullptr, nullptr);
+            if (connection < 0) break;
+            watched.push_back({.fd = connection, .events = POLLIN});
+        }
+        for (pollfd& each : watched | std::views::drop(1)) {
+            if (each.fd >= 0 && each.revents != 0 && !respond(each.fd)) each.fd = -1;
+        }
     }
-    shutdown(mListener, SHUT_RDWR);
+    for (const pollfd& each : watched | std::views::drop(1)) {
+        if (each.fd >= 0) close(each.fd);
+    }
+}
+
+bool HangingUpPeer::respond(int connection) {
+    constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    const bool read = readRequest(connection);
+    if (read && ++mRequestsRead == 1) {
+        send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+        return true;
+    }
+    if (read && --mHangUpsLeft == 0) shutdown(mListener, SHUT_RDWR);
     close(connection);
+    return false;
 }
 
 }  // namespace test

@@ -40,12 +40,13 @@ private:
     std::unique_ptr<State> mState;
 };
 
-/// A peer on loopback that answers the first request on a connection that it keeps open, reads the next
-/// request on it whole, and then stops listening and closes the connection without answering, as a server
-/// does that goes away in the middle of a call. It takes one connection.
+/// A peer on loopback that answers the first request on a connection that it keeps open, and reads each
+/// later request whole and then closes its connection without answering, as a server does that goes away in
+/// the middle of a call. It hangs up `hangUps` times, and stops listening just before the last, so that a
+/// connection made after it is refused.
 class HangingUpPeer {
 public:
-    HangingUpPeer();
+    explicit HangingUpPeer(int hangUps = 1);
     ~HangingUpPeer();
 
     std::string url() const;
@@ -53,10 +54,13 @@ public:
     int requestsRead() const { return mRequestsRead; }
 
 private:
-    void serve(int connection);
+    void serve();
+    /// Whether the connection stays open.
+    bool respond(int connection);
 
     int mListener;
     int mPort = 0;
+    int mHangUpsLeft;
     std::atomic<int> mRequestsRead = 0;
     std::thread mThread;
 };

@@ -104,10 +104,15 @@ void Store::update(const SceneUpdate* /*data*/) {
 
     const bool canEarn = MobileApplication::internetAvailable() && Config::STORE_IAP_ARRAY;
     mCreditsTab.caption->visible = mCreditsTab.pressArea->enabled = canEarn;
-    if (!canEarn) selectTab(StoreTab::Packages);
+    showTab(canEarn ? mChosenTab : StoreTab::Packages);
 }
 
 void Store::selectTab(StoreTab tab) {
+    mChosenTab = tab;
+    showTab(tab);
+}
+
+void Store::showTab(StoreTab tab) {
     const bool packages = tab == StoreTab::Packages;
     mPackagesList->visible = packages;
     mCreditsList->visible = !packages;
@@ -131,7 +136,7 @@ void Store::buyItem(const StoreRow& item) {
 
 void Store::handlePurchase(Purchase outcome, double position) {
     mPackagesList->enabled = true;
-    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal();
+    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal(outcome);
 
     showBalance();
     mPackagesList->setValues(Config::STORE_PACKAGES_DATA);

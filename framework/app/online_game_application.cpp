@@ -132,6 +132,14 @@ void OnlineGameApplication::scheduleRelogin() {
     });
 }
 
+void OnlineGameApplication::takeServersFigures() {
+    if (!isOnline()) return;  // The login on its way brings them.
+    dropConnection();
+    checkCurrentLoginPlayer();
+    // Should this login fail, the game keeps trying, as after a change without an answer.
+    if (!std::exchange(mReloginPending, true)) scheduleRelogin();
+}
+
 void OnlineGameApplication::dropConnection() {
     if (!isOnline()) return;
     trace("[OnlineGameApplication] The server is out of reach");

@@ -100,6 +100,9 @@ protected:
     void sendWaitingChanges(double idx);
     /// The login on the way was started by the game itself, after the server was lost.
     bool logsInByItself() const { return mDropped; }
+    /// Logs in again at once, unseen, so that the device shows the Rings, counts and packages that the server
+    /// holds, when a refusal shows that the device's differ.
+    void takeServersFigures();
 
     /// Hears `type` at the scene container, and logs it under `tag`.
     template <class Payload, class Handler>

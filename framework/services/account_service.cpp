@@ -24,9 +24,9 @@ void AccountService::updateData(double game_idx, double account_idx,
 }
 
 void AccountService::buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
-                             double amount, const ChangeId& id, OutcomeCallback<BuyItemReply> callback,
+                             double amount, const ChangeId& id, RefusalCallback<BuyItemReply> callback,
                              Settle settle) {
-    callChange(BUY_ITEM, id, expectOutcome(std::move(callback)), std::move(settle), game_idx, account_idx,
+    callChange(BUY_ITEM, id, expectRefusal(std::move(callback)), std::move(settle), game_idx, account_idx,
                item_type, cost, amount);
 }
 

@@ -29,7 +29,7 @@ public:
                            const std::map<std::string, std::string>& key_data, ValueCallback callback = {});
 
     static void buyItem(double game_idx, double account_idx, const std::string& item_type, double cost,
-                        double amount, const ChangeId& id, OutcomeCallback<BuyItemReply> callback = {},
+                        double amount, const ChangeId& id, RefusalCallback<BuyItemReply> callback = {},
                         Settle settle = {});
     static void consumeItem(double game_idx, double account_idx, const std::string& item_type, double amount,
                             const ChangeId& id, ValueCallback callback = {}, Settle settle = {});

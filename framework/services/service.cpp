@@ -54,7 +54,7 @@ private:
         trace(fmt::format("[Services] Error code: {} msg: {}", numberToText(error->code), error->msg));
         trace(fmt::format("Method {} Method callback {}", event.method,
                           mCallback[event.method] ? "pending" : "null"));
-        answer(event.method, nullptr, CallOutcome::Refused);
+        answer(event.method, event.data, CallOutcome::Refused);
     }
 
     void handleFault(const Event& event) {

@@ -4,6 +4,7 @@
 
 #include "framework/kelvane.h"
 #include "framework/net/remote_connection_service.h"
+#include "framework/vo/error.h"
 #include "platform/data/record.h"
 #include "platform/runtime/owner.h"
 
@@ -11,7 +12,8 @@ namespace kelvane {
 
 /// Gets the server's answer as it came; null on any failure.
 using ValueCallback = std::function<void(const Value&)>;
-/// Gets the server's answer as it came, with how the call ended; null unless it was answered.
+/// Gets the server's answer as it came, with how the call ended: the error when it refused, else null unless
+/// it was answered.
 using AnswerCallback = std::function<void(const Value&, CallOutcome)>;
 
 /// Gets the record that the server answered with; null on any failure, and for an answer of another type.
@@ -35,6 +37,10 @@ concept TypedRecord = requires {
 /// Gets the record that the server answered with, and how the call ended; null unless it was answered.
 template <class T>
 using OutcomeCallback = std::function<void(std::shared_ptr<T>, CallOutcome)>;
+
+/// As `OutcomeCallback`, and also given the error with which the server refused, if it did.
+template <class T>
+using RefusalCallback = std::function<void(std::shared_ptr<T>, CallOutcome, const std::optional<VO_Error>&)>;
 
 /// Is told how the very call that it was given with ended.
 using Settle = std::function<void(CallOutcome)>;
@@ -87,9 +93,24 @@ protected:
     template <class T>
     static AnswerCallback expectOutcome(OutcomeCallback<T> callback) {
         if (!callback) return nullptr;
+        return expectRefusal<T>([callback = std::move(callback)](std::shared_ptr<T> answer,
+                                                                 CallOutcome outcome,
+                                                                 const std::optional<VO_Error>&) {
+            callback(std::move(answer), outcome);
+        });
+    }
+
+    /// As `expectOutcome`, for a callback that is also given the server's error.
+    template <class T>
+    static AnswerCallback expectRefusal(RefusalCallback<T> callback) {
+        if (!callback) return nullptr;
         return [callback = std::move(callback)](const Value& answer, CallOutcome outcome) {
-            const bool plausible = TypedRecord<T> || isPlainRecord(answer);
-            callback(plausible ? fromValue<std::shared_ptr<T>>(answer).value_or(nullptr) : nullptr, outcome);
+            const bool plausible =
+                outcome == CallOutcome::Answered && (TypedRecord<T> || isPlainRecord(answer));
+            const std::optional<VO_Error> refusal =
+                outcome == CallOutcome::Refused ? fromValue<VO_Error>(answer) : std::nullopt;
+            callback(plausible ? fromValue<std::shared_ptr<T>>(answer).value_or(nullptr) : nullptr, outcome,
+                     refusal);
         };
     }
 
@@ -111,7 +132,9 @@ protected:
 
     static AnswerCallback withoutOutcome(ValueCallback callback) {
         if (!callback) return nullptr;
-        return [callback = std::move(callback)](const Value& answer, CallOutcome) { callback(answer); };
+        return [callback = std::move(callback)](const Value& answer, CallOutcome outcome) {
+            callback(outcome == CallOutcome::Refused ? Value() : answer);
+        };
     }
 
 private:

@@ -7,6 +7,9 @@ namespace kelvane {
 /// A failure that the server sends in place of a result.
 struct VO_Error {
     static constexpr std::string_view ALIAS = "VO_Error";
+    /// The codes that the game tells apart: too few Rings or items, and a package that the account holds.
+    static constexpr double NOT_ENOUGH = 6;
+    static constexpr double ALREADY_HELD = 9;
 
     double code = 0;
     std::string msg;

@@ -16,6 +16,12 @@ namespace {
 constexpr int POWER_UP_COST = 400;
 constexpr int POWER_UPS_PER_PURCHASE = 5;
 
+Purchase purchaseRefusal(const std::optional<VO_Error>& refusal) {
+    if (refusal && refusal->code == VO_Error::NOT_ENOUGH) return Purchase::Short;
+    if (refusal && refusal->code == VO_Error::ALREADY_HELD) return Purchase::Held;
+    return Purchase::Refused;
+}
+
 PowerUpRow powerUpRow(const char* id, const char* title, const char* icon) {
     return {id, title, "Buy 5 powerups", icon, POWER_UP_COST, POWER_UPS_PER_PURCHASE};
 }
@@ -88,7 +94,7 @@ void Vantrel::buyItem(const BuyItemRequest& request) {
     };
     // A copy, since a purchase rebuilds the store's rows.
     const StoreRow pack = request.pack;
-    if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(Purchase::Refused);
+    if (!pack.cost() || !(account->credit >= *pack.cost())) return answer(Purchase::Short);
     if (!isOnline()) return answer(buyItemOffline(pack) ? Purchase::Bought : Purchase::Refused);
 
     WaitingChange change{.player = player->idx,
@@ -107,12 +113,18 @@ void Vantrel::sendChange(const WaitingChange& change, bool shown) {
 }
 
 void Vantrel::sendPurchase(const WaitingChange& change, bool shown, std::function<void(Purchase)> answer) {
-    const auto handleReply = [this, answer](const std::shared_ptr<BuyItemReply>& reply, CallOutcome outcome) {
+    const auto handleReply = [this, answer](const std::shared_ptr<BuyItemReply>& reply, CallOutcome outcome,
+                                            const std::optional<VO_Error>& refusal) {
         const bool bought =
             reply && takeOverAccount(withWaiting(reply->account), withWaiting(reply->account_items));
-        const bool refused = !bought && (outcome == CallOutcome::Answered || outcome == CallOutcome::Refused);
+        // The device offered what the server would not sell, so its figures are not the server's.
+        if (refusal) takeServersFigures();
+        if (!answer) return;
         // A purchase that waits to be sent again shows as made, and is not offered again.
-        if (answer) answer(refused ? Purchase::Refused : Purchase::Bought);
+        if (bought || outcome == CallOutcome::NotSent || outcome == CallOutcome::Unknown) {
+            return answer(Purchase::Bought);
+        }
+        answer(purchaseRefusal(refusal));
     };
     const auto settle = [this, change, shown](CallOutcome outcome) {
         const Settlement settlement = settleChange(Change::Purchase, change.id, outcome);

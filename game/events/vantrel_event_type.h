@@ -28,9 +28,9 @@ struct SubmitScoreRequest {
     std::function<void(const Value&)> callback;
 };
 
-/// How a purchase with Rings ended. Without the server's answer the game charges nothing and gives nothing,
-/// and the next login shows what the server did.
-enum class Purchase { Bought, Refused };
+/// How a purchase with Rings ended: bought (or waiting to be sent again, which shows as bought), or refused
+/// for want of Rings, because the account holds the package already, or for another reason.
+enum class Purchase { Bought, Short, Held, Refused };
 
 struct BuyItemRequest {
     StoreRow pack;

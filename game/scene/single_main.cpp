@@ -74,7 +74,7 @@ void SingleMain::openPackage(PackagePtr pack) {
 
 void SingleMain::handlePurchase(Purchase outcome, double position) {
     setBusy(false);
-    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal();
+    if (outcome != Purchase::Bought) return Alert::openPurchaseRefusal(outcome);
     update();
     mList->scrollToPosition(position);
 }

@@ -31,8 +31,9 @@ void Alert::open(std::string title, std::string message, std::string button, Cal
     nativeStage().setFocus(nullptr);  // Nothing can be typed into the screen beneath.
 }
 
-void Alert::openPurchaseRefusal() {
-    open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
+void Alert::openPurchaseRefusal(Purchase outcome) {
+    if (outcome == Purchase::Short) return open(Language::STORE_ALERT_TITLE, Language::STORE_ALERT_MSG);
+    if (outcome == Purchase::Refused) open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
 }
 
 void Alert::close(bool dispose) {

@@ -13,9 +13,9 @@ public:
     /// callback is never called. Bind `callback` with `whileAlive`: the box may outlast its opener.
     static void open(std::string title = "Title", std::string message = "Message here",
                      std::string button = "OK", Callback callback = {});
-    /// Tells that a purchase did not take place, as when the Rings are too few; one without an answer waits
-    /// as made.
-    static void openPurchaseRefusal();
+    /// Tells why a purchase did not take place; a package that the account holds already needs no box, since
+    /// the store takes the server's rows. A purchase without an answer waits as made.
+    static void openPurchaseRefusal(Purchase outcome);
     /// Takes the box away, if there is one, and then calls its callback.
     static void close(bool dispose = true);
 

@@ -9,6 +9,7 @@
 #include "game/config/game_groups.h"
 #include "game/config/language.h"
 #include "game/config/scene_names.h"
+#include "game/ui/renderer/iap_item_renderer.h"
 #include "game/ui/renderer/puzzle_package_renderer.h"
 #include "platform/controls/list.h"
 #include "platform/data/json.h"
@@ -120,6 +121,36 @@ protected:
                         {*row, [answer](Purchase outcome) { *answer = outcome; }});
         game().wait(1s);
         return *answer;
+    }
+
+    /// From the hub.
+    void openStore() {
+        game().tap(Language::STORE_TITLE);
+        require(game(), game().waitForOverlay(SceneName::STORE), "the store");
+        game().tap(Language::STORE_BUTTON_PACKAGE);
+        game().wait(1s);
+    }
+
+    bool offeredInStore(const std::string& id) {
+        const auto list = game().find<List<StorePuzzlePackageRenderer>>();
+        return std::ranges::any_of(list->dataProvider(), [&](const auto& row) { return row->id() == id; });
+    }
+
+    /// The buy button of the open store's row of that id, scrolled into view.
+    void tapBuy(const std::string& id) {
+        const auto list = game().find<List<StorePuzzlePackageRenderer>>();
+        const auto button = [&] {
+            return game().find<CustomButton>([&](CustomButton& candidate) {
+                const auto* row = dynamic_cast<PuzzlePackageRenderer*>(candidate.parent());
+                return row && row->data()->id() == id;
+            });
+        };
+        for (int step = 0; !button() && step < 20; ++step) {
+            list->scrollToPosition(step * list->height() / 2);
+            game().wait(100ms);
+        }
+        game().tap(button());
+        game().wait(3s);
     }
 
     /// The cheapest package that the store sells.
@@ -463,15 +494,8 @@ TEST_F(ChangeOnceJourney, ALedgerOfAnOlderVersionIsTheStoredPlayersAndCountsOnce
 TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) {
     startOnline(alice);
     const StoreRow package = cheapestPackage();
-    game().tap(Language::STORE_TITLE);
-    require(game(), game().waitForOverlay(SceneName::STORE), "the store");
-    game().tap(Language::STORE_BUTTON_PACKAGE);
-    game().wait(1s);
-    const auto offered = [&](const std::string& id) {
-        const auto list = game().find<List<StorePuzzlePackageRenderer>>();
-        return std::ranges::any_of(list->dataProvider(), [&](const auto& row) { return row->id() == id; });
-    };
-    ASSERT_TRUE(offered(package.id()));
+    openStore();
+    ASSERT_TRUE(offeredInStore(package.id()));
 
     // Another device buys the package and five Hints meanwhile; a lost Hint leads to a login.
     server::Database db(server.databasePath());
@@ -483,7 +507,7 @@ TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) 
     line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
     useHint();
     settleDown();
-    EXPECT_FALSE(offered(package.id()));
+    EXPECT_FALSE(offeredInStore(package.id()));
     const auto badge = game().find<Button>([](Button& button) {
         const auto* row = dynamic_cast<PuzzlePackageRenderer*>(button.parent());
         return row && row->data()->id() == PowerUp::HINTS &&
@@ -491,6 +515,65 @@ TEST_F(ChangeOnceJourney, TheOpenStoreShowsTheServersRowsOnceALoginHasAnswered) 
     });
     EXPECT_TRUE(badge);
     expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
+}
+
+// A purchase that the server refuses, since another device of the account has bought or spent meanwhile, says
+// why only when Rings are short; the store takes the server's balance, counts and rows at once, and what the
+// account holds is not offered again.
+TEST_F(ChangeOnceJourney, APurchaseThatTheServerRefusesSaysWhyAndTheStoreTakesTheServersFigures) {
+    startOnline(alice);
+    const StoreRow package = cheapestPackage();
+    openStore();
+    server::Database db(server.databasePath());
+    const double idx = Online::player->idx;
+    db.run("INSERT INTO items (player, item, count) VALUES (?, ?, 1)", {idx, package.id()});
+    db.run("UPDATE accounts SET credit = credit - ? WHERE player_idx = ?", {*package.cost(), idx});
+    markStart(alice);
+    tapBuy(package.id());
+    EXPECT_FALSE(game().shows(Language::STORE_ALERT_TITLE));
+    EXPECT_FALSE(offeredInStore(package.id()));
+    EXPECT_EQ(line->sentCount(AccountService::BUY_ITEM), 1);
+    expectCounted(alice, 0);
+
+    // This time the login that follows loses its answer, and the game keeps trying until one brings them.
+    db.run("UPDATE accounts SET credit = 0 WHERE player_idx = ?", {idx});
+    markStart(alice);
+    line->failNext(PlayerService::AUTHENTICATE, Fault::AnswerLost);
+    tapBuy(PowerUp::HINTS);
+    EXPECT_TRUE(game().shows(Language::STORE_ALERT_TITLE));
+    settleDown();
+    expectCounted(alice, 0);
+}
+
+// The refreshes of the open store that a failed call and its login bring keep the tab and the place in the
+// list that the player is on.
+TEST_F(ChangeOnceJourney, TheOpenStoreKeepsItsTabAndPlaceThroughAFailedCallAndALogin) {
+    startOnline(alice);
+    openStore();
+    game().tap(Language::STORE_BUTTON_CREDIT);
+    game().wait(1s);
+    const auto loseAChange = [&] {
+        line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+        useHint();
+        settleDown();
+        whileAway([] {});
+        settleDown();
+    };
+    loseAChange();
+    EXPECT_TRUE(game().find<List<IAPItemRenderer>>());
+    EXPECT_FALSE(game().find<List<StorePuzzlePackageRenderer>>());
+
+    game().tap(Language::STORE_BUTTON_PACKAGE);
+    game().wait(1s);
+    const auto list = game().find<List<StorePuzzlePackageRenderer>>();
+    ASSERT_TRUE(list);
+    list->scrollToPosition(list->height());
+    game().wait(1s);
+    const double position = list->scrollPosition();
+    ASSERT_GT(position, 0);
+    loseAChange();
+    EXPECT_EQ(list->scrollPosition(), position);
+    EXPECT_FALSE(game().find<List<IAPItemRenderer>>());
 }
 
 // A login on a new day pays its bonus; when the answer is lost, the login that follows shows it, and it is

@@ -104,15 +104,10 @@ void Store::update(const SceneUpdate* /*data*/) {
 
     const bool canEarn = MobileApplication::internetAvailable() && Config::STORE_IAP_ARRAY;
     mCreditsTab.caption->visible = mCreditsTab.pressArea->enabled = canEarn;
-    showTab(canEarn ? mChosenTab : StoreTab::Packages);
+    if (!canEarn) selectTab(StoreTab::Packages);
 }
 
 void Store::selectTab(StoreTab tab) {
-    mChosenTab = tab;
-    showTab(tab);
-}
-
-void Store::showTab(StoreTab tab) {
     const bool packages = tab == StoreTab::Packages;
     mPackagesList->visible = packages;
     mCreditsList->visible = !packages;

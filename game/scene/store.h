@@ -34,9 +34,7 @@ private:
     Tab addTab(StoreTab tab, double left, double top);
     void createLists(double top);
 
-    /// The player's choice, or the overlay's data.
     void selectTab(StoreTab tab);
-    void showTab(StoreTab tab);
     void showBalance();
 
     void buyItem(const StoreRow& item);
@@ -48,8 +46,6 @@ private:
     std::shared_ptr<AnimatedTextField> mBalance;
     Tab mPackagesTab;
     Tab mCreditsTab;
-    /// Shows whenever the credits tab can be had: a refresh that hid it for a while does not move the player.
-    StoreTab mChosenTab = StoreTab::Packages;
     /// Disabled while a purchase waits for its answer.
     std::shared_ptr<List<StorePuzzlePackageRenderer>> mPackagesList;
     std::shared_ptr<List<IAPItemRenderer>> mCreditsList;

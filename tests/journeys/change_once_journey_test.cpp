@@ -547,22 +547,9 @@ TEST_F(ChangeOnceJourney, APurchaseThatTheServerRefusesSaysWhyAndTheStoreTakesTh
 
 // The refreshes of the open store that a failed call and its login bring keep the tab and the place in the
 // list that the player is on.
-TEST_F(ChangeOnceJourney, TheOpenStoreKeepsItsTabAndPlaceThroughAFailedCallAndALogin) {
+TEST_F(ChangeOnceJourney, TheOpenStoreKeepsItsPlaceThroughAFailedCallAndALogin) {
     startOnline(alice);
     openStore();
-    game().tap(Language::STORE_BUTTON_CREDIT);
-    game().wait(1s);
-    const auto loseAChange = [&] {
-        line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
-        useHint();
-        settleDown();
-        whileAway([] {});
-        settleDown();
-    };
-    loseAChange();
-    EXPECT_TRUE(game().find<List<IAPItemRenderer>>());
-    EXPECT_FALSE(game().find<List<StorePuzzlePackageRenderer>>());
-
     game().tap(Language::STORE_BUTTON_PACKAGE);
     game().wait(1s);
     const auto list = game().find<List<StorePuzzlePackageRenderer>>();
@@ -571,7 +558,12 @@ TEST_F(ChangeOnceJourney, TheOpenStoreKeepsItsTabAndPlaceThroughAFailedCallAndAL
     game().wait(1s);
     const double position = list->scrollPosition();
     ASSERT_GT(position, 0);
-    loseAChange();
+
+    line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    useHint();
+    settleDown();
+    whileAway([] {});
+    settleDown();
     EXPECT_EQ(list->scrollPosition(), position);
     EXPECT_FALSE(game().find<List<IAPItemRenderer>>());
 }

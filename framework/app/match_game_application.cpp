@@ -69,17 +69,41 @@ std::optional<KeptRound> firstKeptRound(double playerIdx, std::optional<double> 
     return found == kept->end() ? std::nullopt : std::optional(*found);
 }
 
-void forgetRound(const KeptRound& forgotten) {
-    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP, [&](KeptRounds& kept) {
-        std::erase_if(kept, [&](const KeptRound& round) {
-            return round.match_idx == forgotten.match_idx && round.player_idx == forgotten.player_idx;
-        });
+void eraseRound(KeptRounds& kept, const KeptRound& forgotten) {
+    std::erase_if(kept, [&](const KeptRound& round) {
+        return round.match_idx == forgotten.match_idx && round.player_idx == forgotten.player_idx;
     });
 }
 
+void forgetRound(const KeptRound& forgotten) {
+    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP,
+                                      [&](KeptRounds& kept) { eraseRound(kept, forgotten); });
+}
+
+/// In one write, so that the round and its id are on the disk together or not at all.
 void keepRound(const KeptRound& round) {
-    forgetRound(round);
-    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP, [&](KeptRounds& kept) { kept.push_back(round); });
+    CoreApplication::changeProperties(KEPT_ROUNDS_GROUP, [&](KeptRounds& kept) {
+        eraseRound(kept, round);
+        kept.push_back(round);
+    });
+}
+
+/// The player's side shows the round as played, as the server will have it once the round reaches it.
+void showAsPlayed(VO_Match& match, const KeptRound& round) {
+    auto own = match.ownSide(round.player_idx);
+    own.status = MatchStatus::WAIT;
+    own.results = toJson(toValue(round.results));
+}
+
+/// Each listed match whose round of player `playerIdx` waits on the device shows it as played.
+void showKeptRounds(const MatchListReply& list, double playerIdx) {
+    const auto kept = CoreApplication::getProperties(KEPT_ROUNDS_GROUP);
+    for (const KeptRound& round : kept ? *kept : KeptRounds{}) {
+        if (round.player_idx != playerIdx) continue;
+        for (const MatchPtr& match : list.matches) {
+            if (match && match->idx == round.match_idx) showAsPlayed(*match, round);
+        }
+    }
 }
 
 MatchPtr listedMatch(double matchIdx) {
@@ -98,6 +122,7 @@ void MatchGameApplication::saveMatches(const MatchListPtr& data) {
         players = data->players;
         for (const MatchPtr& match : data->matches) match->player = data->findPlayer(match->player_idx);
     }
+    if (player) showKeptRounds(*data, player->idx);
     lastMatchesUpdatedTime = runTime();
     saveFacebookContactIndex(data->matches);
     setProperties(MATCHES_GROUP, data);
@@ -185,13 +210,27 @@ void MatchGameApplication::startMatch(const StartMatchRequest& request) {
 
 void MatchGameApplication::endMatch(const EndMatchRequest& request) {
     // Kept until the server has answered, so that neither a lost call nor a lost game loses the round.
-    keepRound({.match_idx = request.match->idx, .player_idx = player->idx, .results = request.results});
+    keepRound({.match_idx = request.match->idx,
+               .player_idx = player->idx,
+               .results = request.results,
+               .id = newChangeId()});
     mRoundsAwaited[request.match->idx] = request;
     sendKeptRounds();
 }
 
+void MatchGameApplication::nameOldRounds() {
+    const auto kept = getProperties(KEPT_ROUNDS_GROUP);
+    if (!kept || std::ranges::none_of(*kept, [](const KeptRound& round) { return round.id.empty(); })) return;
+    changeProperties(KEPT_ROUNDS_GROUP, [](KeptRounds& rounds) {
+        for (KeptRound& round : rounds) {
+            if (round.id.empty()) round.id = newChangeId();
+        }
+    });
+}
+
 void MatchGameApplication::sendKeptRounds() {
     if (mRoundOnWire || !player) return;
+    nameOldRounds();
     const std::optional<KeptRound> round = firstKeptRound(player->idx);
     if (!round) return;
 
@@ -199,22 +238,28 @@ void MatchGameApplication::sendKeptRounds() {
     const auto handleAnswer = [this, sent = *round](const std::shared_ptr<EndMatchReply>& reply,
                                                     CallOutcome outcome) {
         mRoundOnWire = false;
-        const bool settled = settlementOf(Change::Round, outcome) == Settlement::Done;
-        if (settled) forgetRound(sent);
-        handleRoundEnd(sent.match_idx, reply);
-        if (settled) return sendKeptRounds();
-        // The rest wait for the next login.
-        for (auto& [idx, request] : std::exchange(mRoundsAwaited, {})) {
-            if (request.callback) request.callback(nullptr);
+        if (settlementOf(Change::Round, outcome) == Settlement::Done) {
+            forgetRound(sent);
+            handleRoundEnd(sent.match_idx, reply);
+            return sendKeptRounds();
         }
+        // This round and the rest wait for the next login, and show as played meanwhile.
+        for (auto& [idx, request] : std::exchange(mRoundsAwaited, {})) {
+            showAsPlayed(*request.match, {.player_idx = player->idx, .results = request.results});
+            if (request.callback) request.callback(request.match);
+        }
+        if (const MatchListPtr list = getProperties(MATCHES_GROUP)) showKeptRounds(*list, player->idx);
     };
-    GameService::endMatch(round->match_idx, round->player_idx, toJson(toValue(round->results)),
+    GameService::endMatch(round->match_idx, round->player_idx, toJson(toValue(round->results)), round->id,
                           whileAlive(handleAnswer));
 }
 
 void MatchGameApplication::handleRoundEnd(double matchIdx, const std::shared_ptr<EndMatchReply>& reply) {
-    if (reply) addGrantedRings(reply->credits);
     auto awaited = mRoundsAwaited.extract(matchIdx);
+    // A round sent again may have been paid before the login whose balance the device shows, and its repeat
+    // answers with what the first call paid; so the device takes the server's balance.
+    if (reply && !awaited) getAccount();
+    if (reply && awaited) addGrantedRings(reply->credits);
     const MatchPtr match = awaited ? awaited.mapped().match : listedMatch(matchIdx);
     const bool ended = reply && reply->match && match;
     if (ended) {

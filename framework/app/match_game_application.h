@@ -35,9 +35,11 @@ private:
     void endMatch(const EndMatchRequest& request);
     void completeMatch(const CompleteMatchRequest& request);
 
-    /// Sends the player's oldest kept round, and the next once the server has answered. A round that the
-    /// server refuses has reached it before, and is forgotten as well.
+    /// Sends the player's oldest kept round under its id, and the next once the server has answered or
+    /// refused it. One without an answer stays, and goes again under the same id after the next login.
     void sendKeptRounds();
+    /// Gives each round that an older version kept without an id one, stored before any of them is sent.
+    static void nameOldRounds();
     void handleRoundEnd(double matchIdx, const std::shared_ptr<EndMatchReply>& reply);
 
     bool mLoggedIn = false;

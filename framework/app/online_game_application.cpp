@@ -36,10 +36,6 @@ const ResetAfterRun RESET{
 /// As many bytes as a session id.
 constexpr std::size_t CHANGE_ID_BYTES = 20;
 
-std::string newChangeId() {
-    return toHex(secureRandomBytes(CHANGE_ID_BYTES));
-}
-
 StoredLedger currentLedger() {
     const auto ledger = Online::getProperties(OFFLINE_GROUP);
     return ledger ? *ledger : StoredLedger{};
@@ -306,6 +302,10 @@ void OnlineGameApplication::takeOverOldLedger() {
     if (ledger != *stored) storeLedger(std::move(ledger));
 }
 
+std::string OnlineGameApplication::newChangeId() {
+    return toHex(secureRandomBytes(CHANGE_ID_BYTES));
+}
+
 std::string OnlineGameApplication::noteChange(WaitingChange change) {
     change.id = newChangeId();
     StoredLedger stored = currentLedger();
@@ -360,8 +360,9 @@ void OnlineGameApplication::sendChange(const WaitingChange& change, bool /*shown
 
 void OnlineGameApplication::getAccount() {
     if (!account || !isOnline()) return;
-    AccountService::getAccount(GAME_ID, account->idx,
-                               whileAlive([this](const AccountPtr& answer) { handleUpdateAccount(answer); }));
+    AccountService::getAccount(GAME_ID, account->idx, whileAlive([this](const AccountPtr& answer) {
+                                   handleUpdateAccount(withWaiting(answer));
+                               }));
 }
 
 void OnlineGameApplication::updateCredits(double amount) {

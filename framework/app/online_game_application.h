@@ -87,6 +87,8 @@ protected:
     /// The ledger as the last game initialisation carried it.
     const OfflineLedger& sentLedger() const { return mSentLedger; }
 
+    /// A new id of a change, unlike every other.
+    static std::string newChangeId();
     /// Stores `change` under a new id, before its call leaves, and gives the id.
     static std::string noteChange(WaitingChange change);
     /// Answered or refused, the change with that id goes; otherwise it waits to be sent again.
@@ -98,6 +100,8 @@ protected:
     static std::optional<ItemCounts> withWaiting(const std::optional<ItemCounts>& answer);
     /// Sends each change of player `idx` that waits for an answer again, under its id.
     void sendWaitingChanges(double idx);
+    /// Takes the account as the server has it while online, with the player's waiting changes shown as made.
+    void getAccount();
     /// The login on the way was started by the game itself, after the server was lost.
     bool logsInByItself() const { return mDropped; }
     /// Logs in again at once, unseen, so that the device shows the Rings, counts and packages that the server
@@ -126,7 +130,6 @@ private:
 
     /// Gives each login and account event its handler, for the rest of the run.
     void handleGameEvents();
-    void getAccount();
 
     /// A change that the server did not answer waits in local storage, and every later one with it, until
     /// the next login brings them there or tells what the server has.

@@ -20,7 +20,8 @@ struct EndMatchRequest {
     /// It takes over the server's results and statuses.
     MatchPtr match;
     MatchResults results;
-    /// Gets `match`; null on failure.
+    /// Gets `match` as the server ended the round, or showing it as played while the round waits to be sent
+    /// again; null when the server refused it.
     std::function<void(MatchPtr)> callback;
 };
 

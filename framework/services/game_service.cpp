@@ -40,10 +40,10 @@ void GameService::startMatch(double match_idx, double player_idx, double other_p
                 game_data, game_state);
 }
 
-void GameService::endMatch(double match_idx, double player_idx, const std::string& data,
+void GameService::endMatch(double match_idx, double player_idx, const std::string& data, const ChangeId& id,
                            OutcomeCallback<EndMatchReply> callback) {
     // The round waits on the device already, and one is on the wire at a time.
-    callChange(END_MATCH, {}, expectOutcome(std::move(callback)), {}, match_idx, player_idx, data);
+    callChange(END_MATCH, id, expectOutcome(std::move(callback)), {}, match_idx, player_idx, data);
 }
 
 void GameService::completeMatch(double match_idx, double player_idx, std::function<void(double)> callback) {

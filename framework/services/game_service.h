@@ -42,8 +42,8 @@ public:
     static void startMatch(double match_idx, double player_idx, double other_player_idx,
                            const std::string& game_data, const std::string& game_state,
                            RecordCallback<VO_Match> callback = {});
-    /// `data` is the JSON text of the round's results.
-    static void endMatch(double match_idx, double player_idx, const std::string& data,
+    /// `data` is the JSON text of the round's results, which the server books once under `id`.
+    static void endMatch(double match_idx, double player_idx, const std::string& data, const ChangeId& id,
                          OutcomeCallback<EndMatchReply> callback = {});
     /// Answers the Rings granted; 0 on failure.
     static void completeMatch(double match_idx, double player_idx, std::function<void(double)> callback = {});

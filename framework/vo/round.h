@@ -69,11 +69,15 @@ struct KeptRound {
     /// Who played it, who need not be the player logged in now.
     double player_idx = 0;
     MatchResults results;
+    /// Names the round's end, so that the server books it once however often it is sent; empty in a round
+    /// that an older version kept.
+    std::string id;
 
     static void fields(auto& self, auto&& field) {
         field("match_idx", self.match_idx);
         field("player_idx", self.player_idx);
         field("results", self.results);
+        field("id", self.id);
     }
 };
 

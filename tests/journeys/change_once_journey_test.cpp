@@ -599,6 +599,7 @@ TEST_F(ChangeOnceJourney, ARoundWhoseEndLosesItsAnswerIsPlayedOnceOnEachSide) {
     solveSteps(game());
     game().wait(6s);
     settleDown();
+    game().tap(Language::MULTI_RESULT_MAINMENU_BUTTON);
     reachHub(game());
     // What the round pays is not this journey's business; what the devices show of it is.
     markStart(alice);
@@ -610,6 +611,49 @@ TEST_F(ChangeOnceJourney, ARoundWhoseEndLosesItsAnswerIsPlayedOnceOnEachSide) {
     markStart(bruno);
     expectCounted(bruno, 0);
     expectCounted(alice, 0);
+}
+
+// The round that decides a match, whose end is booked with its answer lost or is lost on the way: the player
+// sees it played, with no box, and once the round has gone again under its id, the device shows the match
+// and the Rings as the server has them, paid once.
+TEST_F(ChangeOnceJourney, ADecidingRoundWhoseEndHasNoAnswerShowsAsPlayedAndIsPaidOnce) {
+    for (const Fault fault : {Fault::AnswerLost, Fault::LostOnTheWay}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const std::string row = std::to_string(static_cast<int>(fault));
+        const Person host{"hosting" + row};
+        const Person guest{"guesting" + row};
+        const TempFolder hostPhone;
+        const TempFolder guestPhone;
+        launchOn(hostPhone);
+        startOnline(host);
+        launchOn(guestPhone);
+        startOnline(guest);
+        challenge(game(), host.name);
+        pickPackage(game());
+        playRound(game());
+
+        reachHub(launchOn(hostPhone));
+        markStart(host);
+        const double before = onServer(host).rings;
+        game().tap(matchButton(game(), guest.name));
+        awaitStep(game());
+        line->failNext(GameService::END_MATCH, fault);
+        const int sent = line->sentCount(GameService::END_MATCH);
+        solveSteps(game());
+        for (int second = 0; second < 6; ++second) {
+            game().wait(1s);
+            EXPECT_FALSE(game().shows(Language::ALERT_CONNECTION_ERROR)) << second;
+        }
+        EXPECT_EQ(game().sceneName(), SceneName::GAMEOVER_MULTI);
+        settleDown();
+        EXPECT_EQ(line->sentCount(GameService::END_MATCH), sent + 2);
+        EXPECT_THAT(*Online::getProperties(KEPT_ROUNDS_GROUP), testing::IsEmpty());
+        game().tap(Language::MULTI_RESULT_MAINMENU_BUTTON);
+        reachHub(game());
+        const double paid = onServer(host).rings - before;
+        EXPECT_GT(paid, 0);
+        expectCounted(host, paid);
+    }
 }
 
 // The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game

@@ -210,8 +210,9 @@ TEST_F(LostAnswerJourney, ARoundWhoseEndIsLostEndsOnceAndReachesTheOpponent) {
         line->failNext(GameService::END_MATCH, fault);
         solveSteps(game());
         game().wait(6s);
-        if (game().shows(Language::ALERT_CONNECTION_ERROR)) game().tap(Language::OK);
+        EXPECT_FALSE(game().shows(Language::ALERT_CONNECTION_ERROR));
         settleDown();
+        game().tap(Language::MULTI_RESULT_MAINMENU_BUTTON);
         reachHub(game());
         EXPECT_EQ(matchButton(game(), host.name)->text(), Language::WAIT);
 

@@ -377,8 +377,10 @@ TEST_F(OnlineJourneyMatch, TheServerGoesAwayAtEachStepOfTheFirstHalf) {
     server.stop();
     game.tap(booster(game, DOUBLE_SCORE));
     solveSteps(game);
-    dismiss(game, Language::ALERT_CONNECTION_ERROR);
+    reach(game, SceneName::GAMEOVER_MULTI);
+    EXPECT_FALSE(game.shows(Language::ALERT_CONNECTION_ERROR));
     stayAwayAndReturn();
+    game.tap(Language::MULTI_RESULT_MAINMENU_BUTTON);
     reachHub(game);
     EXPECT_EQ(matchButton(game, grace.name)->text(), "Wait");
 }

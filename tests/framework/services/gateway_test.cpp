@@ -82,7 +82,8 @@ TEST_F(GatewayTest, EveryOperationSendsItsWireNameAndItsArgumentsInOrder) {
          "MatchServices.startMatchEmail", R"([2,7,"mail","name","data","state"])"},
         {[] { GameService::startMatch(4, 7, 8, "data", "state"); }, "MatchServices.startMatch",
          R"([4,7,8,"data","state"])"},
-        {[] { GameService::endMatch(4, 7, "results"); }, "MatchServices.endMatch", R"([4,7,"results"])"},
+        {[] { GameService::endMatch(4, 7, "results", "c4"); }, "MatchServices.endMatch",
+         R"([4,7,"results"])"},
         {[] { GameService::completeMatch(4, 7); }, "MatchServices.completeMatch", "[4,7]"},
         {[] { GameService::notifyMatch(2, 4, 8, "fb", "msg"); }, "MatchServices.notifyMatch",
          R"([2,4,8,"fb","msg"])"},
@@ -108,17 +109,19 @@ TEST_F(GatewayTest, AChangeCarriesItsIdInAHeaderThatAServerMayPassOver) {
     server.calls.clear();
     AccountService::consumeItem(2, 9, "item", 1, "change-1");
     GameService::init(2, 7, std::make_shared<OfflineLedger>(OfflineLedger{.credits = -5, .id = "ledger-1"}));
+    GameService::endMatch(4, 7, "results", "round-1");
     AccountService::getAccount(2, 9);
     run.settle();
-    ASSERT_EQ(server.calls.size(), 3U);
-    for (std::size_t call = 0; call < 2; ++call) {
+    ASSERT_EQ(server.calls.size(), 4U);
+    const std::vector<std::string> ids = {"change-1", "ledger-1", "round-1"};
+    for (std::size_t call = 0; call < ids.size(); ++call) {
         const std::vector<RemotingHeader>& headers = server.calls[call].headers;
         ASSERT_EQ(headers.size(), 1U);
         EXPECT_EQ(headers[0].name, "changeId");
         EXPECT_FALSE(headers[0].mustUnderstand);
-        EXPECT_EQ(headers[0].value, Value(call == 0 ? "change-1" : "ledger-1"));
+        EXPECT_EQ(headers[0].value, Value(ids[call]));
     }
-    EXPECT_TRUE(server.calls[2].headers.empty());
+    EXPECT_TRUE(server.calls[3].headers.empty());
 }
 
 TEST_F(GatewayTest, OneSessionIdServesTheRunAndStaysOutOfTheLog) {

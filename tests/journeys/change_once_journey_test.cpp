@@ -656,6 +656,35 @@ TEST_F(ChangeOnceJourney, ADecidingRoundWhoseEndHasNoAnswerShowsAsPlayedAndIsPai
     }
 }
 
+// A round is kept with its id; one that an older version kept without an id is given one when it is read, and
+// is played once.
+TEST_F(ChangeOnceJourney, ARoundKeptByAnOlderVersionWithoutAnIdIsPlayedOnce) {
+    const TempFolder secondPhone;
+    startOnline(bruno);
+    launchOn(secondPhone);
+    startOnline(alice);
+    markStart(alice);
+    challenge(game(), bruno.name);
+    pickPackage(game());
+    awaitStep(game());
+    server.stop();
+    solveSteps(game());
+    game().wait(6s);
+    Online::changeProperties(KEPT_ROUNDS_GROUP, [](KeptRounds& kept) {
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_FALSE(kept[0].id.empty());
+        kept[0].id.clear();
+    });
+    endRun();
+
+    server.restart();
+    reachHub(launchOn(secondPhone));
+    settleDown();
+    EXPECT_THAT(*Online::getProperties(KEPT_ROUNDS_GROUP), testing::IsEmpty());
+    EXPECT_EQ(onServer(alice).rounds.begin()->second.played, 1);
+    expectCounted(alice, 0);
+}
+
 // The re-login after a lost change waits 2 s, then twice as long each time; and a re-login that the game
 // started by itself and that fails opens no box.
 TEST_F(ChangeOnceJourney, ReloginsWaitTwiceAsLongEachTimeAndOpenNoBox) {

@@ -49,11 +49,6 @@ protected:
         game().wait(10s);
     }
 
-    void dismiss(const std::string& message) {
-        require(game(), game().waitUntil([&] { return game().shows(message); }), message);
-        game().tap(Language::OK);
-    }
-
     /// The device's item counts and Rings are those that the server holds for its player.
     void expectAgreement() {
         server::Database db(server.databasePath());
@@ -88,7 +83,9 @@ protected:
         // Once the total has counted up, while the last message shows.
         game().wait(1s);
         std::string total = withoutSeparators(scores(game()).at(0));
-        dismiss(Language::ALERT_CONNECTION_ERROR);
+        // The round waits on the device, and shows as played.
+        reach(game(), SceneName::GAMEOVER_MULTI);
+        EXPECT_FALSE(game().shows(Language::ALERT_CONNECTION_ERROR));
         return total;
     }
 
@@ -138,6 +135,7 @@ TEST_F(ServerAwayJourney, APuzzleSolvedWhileTheServerIsAwayIsSolvedOnASecondDevi
 TEST_F(ServerAwayJourney, ARoundFinishedWhileTheServerIsAwayIsSentOnceItIsBack) {
     const std::string total = playHalfWhileAway();
     restartServer();
+    game().tap(Language::MULTI_RESULT_MAINMENU_BUTTON);
     reachHub(game());
     EXPECT_EQ(matchButton(game(), grace.name)->text(), Language::WAIT);
     EXPECT_EQ(Config::ownedCount(PowerUp::DOUBLE_SCORE), 4);

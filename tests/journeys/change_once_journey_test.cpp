@@ -172,6 +172,18 @@ protected:
         game().wait(1s);
     }
 
+    /// Both newly registered and online, each on a device of their own; `challenger` challenges `challenged`
+    /// and picks the round's puzzles.
+    void challengeOnTwoDevices(const Person& challenged, const TempFolder& challengedDevice,
+                               const Person& challenger, const TempFolder& challengerDevice) {
+        launchOn(challengedDevice);
+        startOnline(challenged);
+        launchOn(challengerDevice);
+        startOnline(challenger);
+        challenge(game(), challenged.name);
+        pickPackage(game());
+    }
+
     void whileAway(const std::function<void()>& change) { test::whileAway(game(), server, change); }
     void settleDown() { test::settleDown(game()); }
 
@@ -589,11 +601,7 @@ TEST_F(ChangeOnceJourney, TheDaysBonusOfALoginWhoseAnswerIsLostIsShownAfterTheNe
 // show the round as the server has it.
 TEST_F(ChangeOnceJourney, ARoundWhoseEndLosesItsAnswerIsPlayedOnceOnEachSide) {
     const TempFolder secondPhone;
-    startOnline(bruno);
-    launchOn(secondPhone);
-    startOnline(alice);
-    challenge(game(), bruno.name);
-    pickPackage(game());
+    challengeOnTwoDevices(bruno, phone, alice, secondPhone);
     awaitStep(game());
     line->failNext(GameService::END_MATCH, Fault::AnswerLost);
     solveSteps(game());
@@ -624,12 +632,7 @@ TEST_F(ChangeOnceJourney, ADecidingRoundWhoseEndHasNoAnswerShowsAsPlayedAndIsPai
         const Person guest{"guesting" + row};
         const TempFolder hostPhone;
         const TempFolder guestPhone;
-        launchOn(hostPhone);
-        startOnline(host);
-        launchOn(guestPhone);
-        startOnline(guest);
-        challenge(game(), host.name);
-        pickPackage(game());
+        challengeOnTwoDevices(host, hostPhone, guest, guestPhone);
         playRound(game());
 
         reachHub(launchOn(hostPhone));
@@ -660,12 +663,8 @@ TEST_F(ChangeOnceJourney, ADecidingRoundWhoseEndHasNoAnswerShowsAsPlayedAndIsPai
 // is played once.
 TEST_F(ChangeOnceJourney, ARoundKeptByAnOlderVersionWithoutAnIdIsPlayedOnce) {
     const TempFolder secondPhone;
-    startOnline(bruno);
-    launchOn(secondPhone);
-    startOnline(alice);
+    challengeOnTwoDevices(bruno, phone, alice, secondPhone);
     markStart(alice);
-    challenge(game(), bruno.name);
-    pickPackage(game());
     awaitStep(game());
     server.stop();
     solveSteps(game());

@@ -101,6 +101,8 @@ private:
     bool mAppeared = false;
     /// The player whose game initialisation is on the wire.
     std::optional<double> mLoginOnWire;
+    /// The opening of the box that the last failed login showed, or 0.
+    unsigned mLoginFailureBox = 0;
     /// The packages that must be bought before they can be played.
     std::set<std::string> mSoldPackages;
 };

@@ -26,6 +26,9 @@ void Vantrel::initGame(PlayerPtr loggedIn, Callback callback) {
 
 void Vantrel::handleGameInit(const GameInitPtr& reply) {
     if (!reply) return handleGameInitFailure();
+    // The box of a failed login says that the connection failed, which this answer has made untrue.
+    const unsigned failureBox = std::exchange(mLoginFailureBox, 0);
+    if (failureBox != 0 && Alert::showing() == failureBox) Alert::close();
 
     if (reply->matches) Config::DAILY_BONUS_DATA = reply->matches;
     // What the device shows is this player's, with their changes that wait for an answer shown as made.
@@ -47,7 +50,9 @@ void Vantrel::handleGameInitFailure() {
         scene->update(&failure);
     }
     // A login that the game started by itself tries again later, and the player never asked for it.
-    if (!logsInByItself()) Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+    if (logsInByItself()) return;
+    Alert::open(Language::OOPS, Language::ALERT_CONNECTION_ERROR);
+    mLoginFailureBox = Alert::showing();
 }
 
 void Vantrel::syncSingleGameLevel(const GameInitReply& reply) {

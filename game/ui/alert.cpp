@@ -15,6 +15,10 @@ std::shared_ptr<Alert>& instance() {
     return perRun<std::shared_ptr<Alert>>();
 }
 
+struct Openings {
+    unsigned count = 0;
+};
+
 }  // namespace
 
 void Alert::open(std::string title, std::string message, std::string button, Callback callback) {
@@ -28,6 +32,7 @@ void Alert::open(std::string title, std::string message, std::string button, Cal
     box->mMsg->setText(std::move(message));
     box->mButton_1->setText(std::move(button));
     box->mCallback = std::move(callback);
+    box->mOpening = ++perRun<Openings>().count;
     nativeStage().setFocus(nullptr);  // Nothing can be typed into the screen beneath.
 }
 
@@ -42,6 +47,11 @@ void Alert::close(bool dispose) {
     box->removeFromParent(dispose);
     // A copy, since the callback may open the kept box with another one.
     if (const Callback callback = box->mCallback) callback();
+}
+
+unsigned Alert::showing() {
+    const std::shared_ptr<Alert>& box = instance();
+    return box && box->parent() ? box->mOpening : 0;
 }
 
 void Alert::createChildren() {

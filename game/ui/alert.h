@@ -18,6 +18,9 @@ public:
     static void openPurchaseRefusal(Purchase outcome);
     /// Takes the box away, if there is one, and then calls its callback.
     static void close(bool dispose = true);
+    /// Which opening the box shows, or 0 when there is none: every `open` is a new one, so that an opener
+    /// can tell whether the box still shows its texts.
+    static unsigned showing();
 
 protected:
     void createChildren() override;
@@ -31,6 +34,7 @@ private:
     std::shared_ptr<TextField> mMsg;
     std::shared_ptr<CustomButton> mButton_1;
     Callback mCallback;
+    unsigned mOpening = 0;
 };
 
 }  // namespace ol

@@ -597,6 +597,26 @@ TEST_F(ChangeOnceJourney, TheDaysBonusOfALoginWhoseAnswerIsLostIsShownAfterTheNe
     expectCounted(alice, SECOND_DAYS_BONUS, {{PowerUp::HINTS, -1}});
 }
 
+// A new player's first login loses its answer and opens the box; the login that the game then makes by
+// itself pays the day's bonus, whose overlay never shares the screen with that box.
+TEST_F(ChangeOnceJourney, TheBonusOfTheLoginAfterAFailedOneNeverSharesTheScreenWithItsBox) {
+    launch();
+    line->failNext(INIT, Fault::AnswerLost);
+    enterAddress(game(), alice.email, SceneName::LOGIN_CREATE_USERNAME);
+    fillInputs(game(), {alice.name, alice.password, alice.password});
+    game().tap(Language::CONTINUE);
+    require(game(), game().waitUntil([&] { return game().shows(Language::ALERT_CONNECTION_ERROR); }),
+            "the box");
+    bool bonusShown = false;
+    for (int step = 0; step < 600; ++step) {
+        game().wait(100ms);
+        const bool bonusUp = game().overlayName() == SceneName::DAILY_BONUS;
+        ASSERT_FALSE(bonusUp && game().shows(Language::ALERT_CONNECTION_ERROR)) << step;
+        bonusShown = bonusShown || bonusUp;
+    }
+    EXPECT_TRUE(bonusShown);
+}
+
 // A round whose end loses its answer is kept until the server has it, and played once: both players' devices
 // show the round as the server has it.
 TEST_F(ChangeOnceJourney, ARoundWhoseEndLosesItsAnswerIsPlayedOnceOnEachSide) {

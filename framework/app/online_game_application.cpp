@@ -164,6 +164,8 @@ void OnlineGameApplication::handleGameEvents() {
     on(GameEventType::INIT, [this] { initPlayerServices(); });
     on(GameEventType::AUTHENTICATE, [this] {
         using enum ConnectionStatus;
+        // The login that waits out its back-off comes in time; one now would send the lost changes at once.
+        if (mReloginPending) return;
         if (connectionStatus != ERROR && connectionStatus != AUTHENTICATE) checkCurrentLoginPlayer();
     });
     on(GameEventType::LOGIN, [] {});

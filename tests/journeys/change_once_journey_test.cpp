@@ -597,6 +597,22 @@ TEST_F(ChangeOnceJourney, TheDaysBonusOfALoginWhoseAnswerIsLostIsShownAfterTheNe
     expectCounted(alice, SECOND_DAYS_BONUS, {{PowerUp::HINTS, -1}});
 }
 
+// A change that each login sends again and loses keeps the logins to their back-off of 2 s, then 4 s, then
+// 8 s, although every answered login updates the hub, which would otherwise log in again itself.
+TEST_F(ChangeOnceJourney, AChangeLostAtEveryLoginLeavesTheLoginsToTheirBackOff) {
+    constexpr int LOSSES = 5;
+    startOnline(alice);
+    markStart(alice);
+    for (int loss = 0; loss < LOSSES; ++loss)
+        line->failNext(AccountService::CONSUME_ITEM, Fault::LostOnTheWay);
+    const int logins = line->sentCount(INIT);
+    useHint();
+    game().wait(14s);
+    EXPECT_LE(line->sentCount(INIT) - logins, 3);
+    settleDown();
+    expectCounted(alice, 0, {{PowerUp::HINTS, -1}});
+}
+
 // A new player's first login loses its answer and opens the box; the login that the game then makes by
 // itself pays the day's bonus, whose overlay never shares the screen with that box.
 TEST_F(ChangeOnceJourney, TheBonusOfTheLoginAfterAFailedOneNeverSharesTheScreenWithItsBox) {
